@@ -1,0 +1,10 @@
+# Turns the three mask table texts into C++ string constants.
+set(body "// Generated from resources/masks; do not edit.\n")
+foreach(pair "Easy;MEasy" "Medium;MMedium" "Hard;MHard")
+  list(GET pair 0 suffix)
+  list(GET pair 1 file)
+  file(READ ${MASK_DIR}/${file}.txt text)
+  string(APPEND body "extern const char* const MaskText${suffix};\n")
+  string(APPEND body "const char* const MaskText${suffix} = R\"MASK(${text})MASK\";\n")
+endforeach()
+file(WRITE ${OUT} "${body}")

@@ -1,0 +1,46 @@
+// Random source behind a standard engine, with a scripted queue in front of it
+// so tests can fix every draw of the generator.
+#include "random.h"
+
+#include <cassert>
+#include <chrono>
+#include <deque>
+#include <random>
+
+namespace {
+
+std::mt19937& Engine() {
+  static std::mt19937 engine{std::random_device{}()};
+  return engine;
+}
+
+std::deque<int>& Script() {
+  static std::deque<int> script;
+  return script;
+}
+
+}  // namespace
+
+int Random(int n) {
+  if (!Script().empty()) {
+    const int draw = Script().front();
+    Script().pop_front();
+    assert(draw >= 0 && draw < n);
+    return draw;
+  }
+  return std::uniform_int_distribution<int>(0, n - 1)(Engine());
+}
+
+void Randomize() {
+  if (!Script().empty()) return;
+  using namespace std::chrono;
+  const auto now = system_clock::now().time_since_epoch();
+  const auto msOfDay = duration_cast<milliseconds>(now).count() % (24LL * 3600 * 1000);
+  Engine().seed(static_cast<uint32_t>(msOfDay));
+}
+
+void SeedRandom(uint32_t seed) { Engine().seed(seed); }
+
+void ScriptRandom(std::vector<int> draws) { Script().assign(draws.begin(), draws.end()); }
+
+int ScriptedDrawsLeft() { return static_cast<int>(Script().size()); }

@@ -1,0 +1,19 @@
+// The one process-wide random source. The generator, the mask choice, the
+// clearing sweeps and the cursor placement all draw from it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A uniform integer from 0 to n - 1 (n >= 1).
+int Random(int n);
+
+// Reseeds from the time of day in milliseconds.
+void Randomize();
+
+// Test and tool seams. A script makes the next Random calls return the given
+// draws in order (each must be below its n) and Randomize leave it alone; once
+// it runs out, draws come from the engine again.
+void SeedRandom(uint32_t seed);
+void ScriptRandom(std::vector<int> draws);
+int ScriptedDrawsLeft();

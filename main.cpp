@@ -1,0 +1,14 @@
+// Program entry: the application title, the main window, the message loop.
+#include <QApplication>
+
+#include "ui/UGlowny.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Lomiza v");
+  QApplication::setApplicationDisplayName("Lomiza v");
+  TFGlowny window;
+  FGlowny = &window;
+  window.show();
+  return app.exec();
+}

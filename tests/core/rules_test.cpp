@@ -1,0 +1,129 @@
+// CanPlace's scan order, the candidate count and the one-pass fill.
+#include <gtest/gtest.h>
+
+#include "board.h"
+#include "generator.h"
+#include "rules.h"
+
+namespace {
+
+class Rules : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetBoardModel(); }
+  static void Show(int x, int y, int v, bool given = false) {
+    Board(x, y) = TCell{v, uint8_t(given), 1, {0, 0}};
+  }
+};
+
+TEST_F(Rules, EmptyBoardAcceptsEverythingAndKeepsConflictPos) {
+  ConflictPos = {4, 4};
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      for (int d = 1; d <= 9; ++d) ASSERT_TRUE(CanPlace({x, y}, d));
+  EXPECT_EQ(ConflictPos, (TCellPos{4, 4}));
+}
+
+TEST_F(Rules, FirstClashInColumnRowBoxOrderWins) {
+  struct Case {
+    const char* name;
+    std::vector<TCellPos> at;
+    int digit;
+    TCellPos tested, conflict;
+  };
+  const Case cases[] = {
+      {"column before row", {{3, 8}, {6, 2}}, 4, {3, 2}, {3, 8}},
+      {"box cell outside both lines", {{1, 1}}, 7, {2, 2}, {1, 1}},
+      {"box cell in the row is a row clash", {{1, 2}}, 7, {2, 2}, {1, 2}},
+      {"twice in a column: smaller Y", {{5, 7}, {5, 3}}, 2, {5, 5}, {5, 3}},
+  };
+  for (const Case& c : cases) {
+    ResetBoardModel();
+    for (TCellPos p : c.at) Show(p.X, p.Y, c.digit);
+    EXPECT_FALSE(CanPlace(c.tested, c.digit)) << c.name;
+    EXPECT_EQ(ConflictPos, c.conflict) << c.name;
+  }
+}
+
+TEST_F(Rules, OwnCellNeverCounts) {
+  Show(4, 4, 6);
+  EXPECT_TRUE(CanPlace({4, 4}, 6));
+  EXPECT_TRUE(CanPlace({4, 4}, 3));
+}
+
+TEST_F(Rules, CountCandidates) {
+  int last = -1;
+  for (int d = 1; d <= 9; ++d) Excluded[d] = 1;
+  EXPECT_EQ(CountCandidates(last), 0);
+  EXPECT_EQ(last, -1);
+  Excluded[2] = Excluded[8] = 0;
+  EXPECT_EQ(CountCandidates(last), 2);
+  EXPECT_EQ(last, 8);
+}
+
+TEST_F(Rules, ExcludedSkipsOutOfRangeValues) {
+  Show(1, 5, 12);
+  Show(2, 5, -3);
+  Show(3, 5, 4);
+  Board(4, 5) = TCell{8, 0, 0, {0, 0}};  // not Filled: not excluded
+  ComputeExcluded({5, 5});
+  for (int d = 1; d <= 9; ++d) EXPECT_EQ(Excluded[d], d == 4) << d;
+}
+
+// A solution with (4, 1) single 3 and (4, 5) open to 3 and 9: the pass fills
+// (4, 1) first, which then leaves (4, 5) a single 9.
+TEST_F(Rules, FillSinglesCountsEarlierFillsOfThePass) {
+  // Column 4 holds every digit but 3 and 9; (4, 1) sees a 9 in its row.
+  const int column[] = {0, 0, 1, 2, 4, 0, 5, 6, 7, 8};
+  for (int y = 1; y <= 9; ++y)
+    if (column[y]) Show(4, y, column[y]);
+  Show(1, 1, 9);
+  auto filled = FillSingles();
+  ASSERT_EQ(filled.size(), 2u);
+  EXPECT_EQ(filled[0], (TCellPos{4, 1}));
+  EXPECT_EQ(Board(4, 1).Value, 3);
+  EXPECT_EQ(filled[1], (TCellPos{4, 5}));
+  EXPECT_EQ(Board(4, 5).Value, 9);
+  EXPECT_FALSE(Board(4, 5).Given);
+
+  // Roles swapped: only the later cell is single, so one pass fills just it.
+  ResetBoardModel();
+  for (int y = 1; y <= 9; ++y)
+    if (column[y]) Show(4, y, column[y]);
+  Show(1, 5, 9);
+  filled = FillSingles();
+  ASSERT_EQ(filled.size(), 1u);
+  EXPECT_EQ(filled[0], (TCellPos{4, 5}));
+  EXPECT_EQ(Board(4, 5).Value, 3);
+  EXPECT_FALSE(Board(4, 1).Filled);
+  filled = FillSingles();
+  ASSERT_EQ(filled.size(), 1u);
+  EXPECT_EQ(Board(4, 1).Value, 9);
+}
+
+TEST_F(Rules, FillSinglesCompletesASolutionWithOneHole) {
+  LoadBaseGrid(1);
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) Board(x, y).Filled = 1;
+  Board(6, 3).Value = 0;
+  Board(6, 3).Filled = 0;
+  FilledCount = 80;
+  const auto filled = FillSingles();
+  ASSERT_EQ(filled.size(), 1u);
+  EXPECT_EQ(filled[0], (TCellPos{6, 3}));
+  EXPECT_EQ(Board(6, 3).Value, BaseGrids[0][2][5] - '0');
+  EXPECT_EQ(FilledCount, 81);
+}
+
+TEST_F(Rules, FillSinglesNeverTouchesGivenCellsOrStuckBoards) {
+  const int column[] = {0, 0, 1, 2, 4, 5, 6, 7, 8, 9};  // (4, 1) single 3
+  for (int y = 2; y <= 9; ++y) Show(4, y, column[y]);
+  Board(4, 1) = TCell{0, 1, 0, {0, 0}};  // Given without Filled
+  EXPECT_TRUE(FillSingles().empty());
+  EXPECT_EQ(Board(4, 1).Value, 0);
+
+  ResetBoardModel();  // nothing single on an empty board
+  EXPECT_TRUE(FillSingles().empty());
+  EXPECT_EQ(FilledCount, 0);
+}
+
+}  // namespace

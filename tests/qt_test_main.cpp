@@ -1,0 +1,15 @@
+// Shared main of the Qt test programs: an offscreen QApplication and the
+// game's waits at zero, so a whole game runs in milliseconds.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/platform.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  SetWaitScale(0);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,36 @@
+// Waits and message processing on Qt.
+#include "ui/platform.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+double scale = 1.0;
+int commandDepth = 0;
+}  // namespace
+
+void SetWaitScale(double s) { scale = s; }
+double WaitScale() { return scale; }
+
+void ProcessMessages() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Wait(int ms) {
+  const int scaled = static_cast<int>(ms * scale);
+  if (scaled <= 0) {
+    ProcessMessages();
+    return;
+  }
+  QEventLoop loop;
+  QTimer::singleShot(scaled, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool CommandRunning() { return commandDepth > 0; }
+
+CommandScope::CommandScope() { ++commandDepth; }
+CommandScope::~CommandScope() { --commandDepth; }
