@@ -1,0 +1,67 @@
+// The art tool's shared means: the house colours, text and glyph outlines read
+// straight from the DejaVu files, drawing at four times the size and reducing
+// by exact averaging, soft shadows and a repeatable grain.
+//
+// Everything here is deterministic: no clock, no system random source, fonts
+// by file rather than by whatever the font configuration prefers, so the same
+// run writes the same bytes.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <functional>
+
+namespace kit {
+
+// Colours the game's code relies on, pixel for pixel.
+inline constexpr QRgb kCell = 0xFFDCD9D9;  // cell interior, sprite background: 220,217,217
+inline constexpr QRgb kRing = 0xFF503639;  // dark line around a cell: 80,54,57
+inline constexpr QRgb kMenu = 0xFFEAEAEA;  // side menu: 234,234,234
+
+// The house palette around them.
+inline constexpr QRgb kGap = 0xFFF3F0EE;        // light pixels between cell rings
+inline constexpr QRgb kMaroon = 0xFF370000;     // menu captions: 55,0,0
+inline constexpr QRgb kBodyLight = 0xFF4D4A4C;  // window metal, top
+inline constexpr QRgb kBodyDark = 0xFF2C2A2C;   // window metal, bottom
+inline constexpr QRgb kPaper = 0xFFEEECEA;      // light panels
+
+enum class Face { SerifBold, SerifCondensedBold, Sans, SansBold, SansCondensedBold };
+
+// Outline of text with its baseline starting at (0,0), kerned by the font.
+QPainterPath TextPath(const QString& text, Face face, double pixelSize);
+// Width of the same text.
+double TextWidth(const QString& text, Face face, double pixelSize);
+// Letters set one by one with tracking pixels added after each; for spaced capitals.
+QPainterPath TrackedTextPath(const QString& text, Face face, double pixelSize, double tracking);
+double TrackedTextWidth(const QString& text, Face face, double pixelSize, double tracking);
+
+// Every picture is drawn at this many times its size and reduced by averaging,
+// which gives smooth edges that do not depend on the rasteriser's own rules.
+inline constexpr int kSuper = 4;
+
+// A width x height transparent picture drawn by paint in logical pixels.
+QImage Render(int width, int height, const std::function<void(QPainter&)>& paint);
+
+// Straight colour per pixel, premultiplied alpha in and out.
+QImage Blur(const QImage& layer, int radius);
+// The layer's silhouette, blurred and tinted, moved by (dx, dy); for drop
+// shadows and glows placed under the layer.
+QImage Silhouette(const QImage& layer, QColor tint, int radius, int dx, int dy);
+
+// Draws layer over base at (x, y) with source-over.
+void Over(QImage& base, const QImage& layer, int x = 0, int y = 0);
+
+// Value noise in -1..1, smooth over about scale pixels; the same for the same
+// arguments everywhere, so neighbouring pictures can share one texture.
+double Grain(double x, double y, double scale, int seed);
+
+// Lightens (amount > 0) or darkens each pixel by amount levels times the grain.
+void AddGrain(QImage& image, double amount, double scale, int seed, int originX = 0,
+              int originY = 0);
+
+QColor Mix(QColor a, QColor b, double t);
+
+}  // namespace kit

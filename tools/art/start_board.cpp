@@ -1,0 +1,73 @@
+// The start picture: the empty board filled with a complete solution in the
+// three digit styles, washed out under a soft light, with a faded cursor.
+//
+// The solution comes from the game's own generator steps, so the picture shows
+// a board the game could deal; the chain of steps is fixed, so the picture is
+// the same on every run.
+#include <QPainter>
+#include <cmath>
+
+#include "art.h"
+#include "core/board.h"
+#include "core/generator.h"
+#include "paint_kit.h"
+
+namespace {
+
+constexpr QRect kField(21, 39, 312, 312);
+
+void MakeSolution() {
+  LoadBaseGrid(2);
+  ShiftDigits(4, true);
+  SwapColumnsInStack(1, 2);
+  SwapRowsInBand(3, 1);
+  SwapStacks(2);
+  SwapBands(1);
+  RotateCounterClockwise();
+}
+
+// Roughly a third of the cells read as givens, a third as the player's, the
+// rest as the solution overlay; a fixed hash keeps the mixture irregular.
+DigitStyle StyleOf(int x, int y) {
+  const unsigned h = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
+  const unsigned pick = (h >> 7) % 7;
+  if (pick < 3) return DigitStyle::Red;
+  if (pick < 5) return DigitStyle::Bronze;
+  return DigitStyle::Grey;
+}
+
+// Lighter everywhere, most under a light falling from the upper left.
+void Wash(QImage& board) {
+  const QPointF spot(kField.left() + 118, kField.top() + 104);
+  for (int y = kField.top(); y <= kField.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(board.scanLine(y));
+    for (int x = kField.left(); x <= kField.right(); ++x) {
+      const double dx = x - spot.x();
+      const double dy = y - spot.y();
+      const double light = std::exp(-(dx * dx + dy * dy) / (2 * 120.0 * 120.0));
+      const double w = 0.40 + 0.36 * light;
+      const QRgb p = row[x];
+      auto lift = [w](int c) { return static_cast<int>(std::lround(c + (255 - c) * w)); };
+      row[x] = qRgb(lift(qRed(p)), lift(qGreen(p)), lift(qBlue(p)));
+    }
+  }
+}
+
+}  // namespace
+
+QImage DrawStartBoard() {
+  QImage board = DrawBoard();
+  MakeSolution();
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      const QImage glyph = DrawDigitLayer(StyleOf(x, y), Board(x, y).Value);
+      kit::Over(board, glyph, kCellOrigin[x - 1], kCellOrigin[y - 1] + 18);
+    }
+  }
+  Wash(board);
+  // The cursor frame at cell (4, 7), where the painter would draw it.
+  QPainter p(&board);
+  p.setPen(QColor(128, 150, 236));
+  p.drawRect(kCellOrigin[3] + 1, kCellOrigin[6] + 18 + 1, 27, 27);
+  return board;
+}
