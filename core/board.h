@@ -99,4 +99,6 @@ void ClearBookmarks();
 void ResetBoardModel();
 
 // The digit range every drawing and every Excluded index relies on.
-constexpr bool IsDigit(int32_t v) { return v >= 1 && v <= 9; }
+constexpr bool IsDigit(int32_t v) {
+  return v >= 1 && v <= 9;
+}

@@ -111,16 +111,28 @@ void GenerateSolution() {
   const int a = Random(1000) % 3 + 1;
   const int k = Random(100) % 3 + 1;
   const bool columnsFirst = Random(100) % 2 == 0;
-  if (columnsFirst) SwapColumnsInStack(a, k); else SwapRowsInBand(a, k);
+  if (columnsFirst)
+    SwapColumnsInStack(a, k);
+  else
+    SwapRowsInBand(a, k);
   const int a2 = Random(1000) % 3 + 1;
   const int k2 = Random(100) % 3 + 1;
-  if (columnsFirst) SwapRowsInBand(a2, k2); else SwapColumnsInStack(a2, k2);
+  if (columnsFirst)
+    SwapRowsInBand(a2, k2);
+  else
+    SwapColumnsInStack(a2, k2);
 
   const int p = Random(100) % 4;
   const bool bandsFirst = Random(100) % 2 == 0;
-  if (bandsFirst) SwapBands(p); else SwapStacks(p);
+  if (bandsFirst)
+    SwapBands(p);
+  else
+    SwapStacks(p);
   const int p2 = Random(100) % 4;
-  if (bandsFirst) SwapStacks(p2); else SwapBands(p2);
+  if (bandsFirst)
+    SwapStacks(p2);
+  else
+    SwapBands(p2);
 
   for (int turns = Random(100) % 4; turns > 0; --turns) RotateCounterClockwise();
 }

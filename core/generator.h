@@ -9,11 +9,11 @@
 void GenerateSolution();
 
 // The steps of the chain; each acts on Board and moves whole cells.
-void LoadBaseGrid(int grid);              // grid 1..3
-void ShiftDigits(int n, bool up);         // n 0..8
+void LoadBaseGrid(int grid);                   // grid 1..3
+void ShiftDigits(int n, bool up);              // n 0..8
 void SwapColumnsInStack(int stack, int pair);  // pair 1: 1st/2nd, 2: 1st/3rd, 3: 2nd/3rd
 void SwapRowsInBand(int band, int pair);
-void SwapBands(int pair);                 // 0 does nothing
+void SwapBands(int pair);  // 0 does nothing
 void SwapStacks(int pair);
 void RotateCounterClockwise();
 

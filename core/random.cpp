@@ -39,8 +39,14 @@ void Randomize() {
   Engine().seed(static_cast<uint32_t>(msOfDay));
 }
 
-void SeedRandom(uint32_t seed) { Engine().seed(seed); }
+void SeedRandom(uint32_t seed) {
+  Engine().seed(seed);
+}
 
-void ScriptRandom(std::vector<int> draws) { Script().assign(draws.begin(), draws.end()); }
+void ScriptRandom(std::vector<int> draws) {
+  Script().assign(draws.begin(), draws.end());
+}
 
-int ScriptedDrawsLeft() { return static_cast<int>(Script().size()); }
+int ScriptedDrawsLeft() {
+  return static_cast<int>(Script().size());
+}

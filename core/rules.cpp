@@ -4,7 +4,9 @@
 
 namespace {
 
-int BoxStart(int p) { return (p - 1) / 3 * 3 + 1; }
+int BoxStart(int p) {
+  return (p - 1) / 3 * 3 + 1;
+}
 
 void Exclude(const TCell& c) {
   // A foreign board file may carry any Value; only digits may index Excluded.

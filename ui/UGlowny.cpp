@@ -1,8 +1,350 @@
+// The main window: components at their pixel places, event bindings, start-up,
+// dragging by the title strip, and the holding of input while a command runs.
 #include "ui/UGlowny.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFont>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "board.h"
+#include "play/boardfile.h"
+#include "play/bookmarks.h"
+#include "play/commands.h"
+#include "play/input.h"
+#include "play/state.h"
+#include "render/assets.h"
+#include "render/menu.h"
+#include "render/painter.h"
+#include "render/palette.h"
+#include "ui/cues.h"
+#include "ui/platform.h"
 
 TFGlowny* FGlowny = nullptr;
 
+struct TFGlowny::HeldEvent {
+  QPointer<QObject> target;
+  std::unique_ptr<QEvent> event;
+};
+
+namespace {
+
+// The window's labels are set in a free sans-serif at the classic pixel heights.
+QFont LabelFont(int pixels, bool bold) {
+  QFont f("DejaVu Sans");
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, colour);
+  w->setPalette(p);
+}
+
+TLabel* CommandLabel(QWidget* menu, int left, int w, const QString& caption) {
+  auto* l = new TLabel(menu, left, 0, w, 13, caption);
+  l->setFont(LabelFont(12, true));
+  SetTextColour(l, QColor(55, 0, 0));
+  l->setCursor(Qt::PointingHandCursor);
+  return l;
+}
+
+TLabel* HeadingLabel(QWidget* menu, int left, int w) {
+  auto* l = new TLabel(menu, left, 0, w, 15);
+  l->setCursor(Qt::PointingHandCursor);
+  return l;
+}
+
+TLabel* ListLabel(QWidget* list, int top, const QString& caption) {
+  auto* l = new TLabel(list, 8, top, 0, 0, caption);
+  l->setFont(LabelFont(11, false));
+  SetTextColour(l, QColor(55, 0, 0));
+  l->setCursor(Qt::PointingHandCursor);
+  l->adjustSize();
+  return l;
+}
+
+TImage* Picture(QWidget* parent, const char* name, int w, int h) {
+  auto* image = new TImage(parent, 0, 0, w, h);
+  image->Canvas() = LoadJpegPicture(name);
+  return image;
+}
+
+bool IsUserInput(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel: return true;
+    default: return false;
+  }
+}
+
+// The digit a key types: the main row and the keypad, whose keys with Num
+// Lock off still type the digit printed on them.
+char DigitOfKey(const QKeyEvent* e) {
+  const QString text = e->text();
+  if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') return text[0].toLatin1();
+  if (!(e->modifiers() & Qt::KeypadModifier)) return 0;
+  switch (e->key()) {
+    case Qt::Key_End: return '1';
+    case Qt::Key_Down: return '2';
+    case Qt::Key_PageDown: return '3';
+    case Qt::Key_Left: return '4';
+    case Qt::Key_Clear: return '5';
+    case Qt::Key_Right: return '6';
+    case Qt::Key_Home: return '7';
+    case Qt::Key_Up: return '8';
+    case Qt::Key_PageUp: return '9';
+    default: return 0;
+  }
+}
+
+uint16_t VirtualKeyOf(const QKeyEvent* e) {
+  if (DigitOfKey(e)) return 0;
+  switch (e->key()) {
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
+  FGlowny = this;
   setFixedSize(700, 500);
   setWindowTitle("Lomiza v");
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/icons/lomiza-%1.png").arg(size), QSize(size, size));
+  setWindowIcon(icon);
+  setFocusPolicy(Qt::StrongFocus);
+  BuildComponents();
+  BindEvents();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  qApp->installEventFilter(this);
+  SetCommandsDoneHandler([] { FGlowny->ReleaseHeldInput(); });
+}
+
+TFGlowny::~TFGlowny() {
+  qApp->removeEventFilter(this);
+  SetCommandsDoneHandler(nullptr);
+  FreeDigitSprites();
+  if (FGlowny == this) FGlowny = nullptr;
+}
+
+void TFGlowny::BuildComponents() {
+  PTlo = MakePanel(this, 0, 0, 700, 500);
+  ImTlo = Picture(PTlo, "Tlo", 700, 500);
+  LMinimize = new TLabel(PTlo, 610, 8, 17, 17);
+  LMinimize->setCursor(Qt::PointingHandCursor);
+  LClose = new TLabel(PTlo, 635, 8, 17, 17);
+  LClose->setCursor(Qt::PointingHandCursor);
+  LListwaGorna = new TLabel(PTlo, 13, 4, 541, 16);
+  LStatus = new TLabel(PTlo, 72, 456, 417, 13);
+  LStatus->setFont(LabelFont(11, false));
+  SetTextColour(LStatus, Qt::white);
+  LPodpowiedz = new TLabel(PTlo, 0, 464, 33, 33);
+
+  // Stacking order: board, palette, menu, then the two pictures on top.
+  PPlansza = MakePanel(PTlo, 298, 54, 352, 387);
+  ImPlansza = new TImage(PPlansza, 0, 0, 352, 387);
+  PHelp = MakePanel(PTlo, 592, 392, 102, 102, false);
+  ImHelp = new TImage(PHelp, 0, 0, 102, 102);
+
+  PMenu = MakePanel(PTlo, 38, 88, 162, 331);
+  ImMenu = new TImage(PMenu, 0, 0, 162, 331);
+  LGraZKomputrem = HeadingLabel(PMenu, 8, 145);
+  LPomocnik = HeadingLabel(PMenu, 8, 121);
+  LEdycja = HeadingLabel(PMenu, 16, 81);
+  LPomoc = HeadingLabel(PMenu, 41, 88);
+  LNowaGra = CommandLabel(PMenu, 50, 103, "Nowa gra");
+  LNowaGra->setCursor(Qt::ArrowCursor);
+  LLatwo = CommandLabel(PMenu, 55, 79, "Łatwa");
+  LSrednio = CommandLabel(PMenu, 55, 79, "Trudniejsza");
+  LTrudno = CommandLabel(PMenu, 55, 79, "Trudna");
+  LrozdajPonownie = CommandLabel(PMenu, 50, 103, "Od początku");
+  LZapiszStanPlanszy = CommandLabel(PMenu, 50, 103, "Zapisz planszę");
+  LWczytajPlansze = CommandLabel(PMenu, 50, 103, "Wczytaj planszę");
+  LNowaPustaPlansza = CommandLabel(PMenu, 50, 95, "Nowa plansza");
+  LUnieruchomPostawione = CommandLabel(PMenu, 50, 99, "Blokuj wstawione");
+  LSzukajRozwionzania = CommandLabel(PMenu, 50, 111, "Szukaj rozwiązania");
+  LCofnijRuch = CommandLabel(PMenu, 50, 97, "Pokaż zakładki");
+  LCofnijRuch->hide();
+  LZakladka = CommandLabel(PMenu, 50, 99, "Wstaw zakładkę");
+
+  PZakladki = MakePanel(PMenu, 48, 168, 110, 110, false);
+  Image3 = Picture(PZakladki, "Zakladki", 110, 150);
+  Image3->resize(110, 110);
+  Image3->SetStretched(true);
+  LResetuj = ListLabel(PZakladki, 9, " - Od początku");
+  LZakladka1 = ListLabel(PZakladki, 24, " - Zakładka nr 1");
+  LZakladka2 = ListLabel(PZakladki, 40, " - Zakładka nr 2");
+  LZakladka3 = ListLabel(PZakladki, 56, " - Zakładka nr 3");
+  LZakladka4 = ListLabel(PZakladki, 72, " - Zakładka nr 4");
+  LZakladka5 = ListLabel(PZakladki, 88, " - Zakładka nr 5");
+
+  PProsba = MakePanel(PTlo, 224, 200, 200, 100, false);
+  Image1 = Picture(PProsba, "Prosba", 200, 100);
+  PGratulacje = MakePanel(PTlo, 224, 160, 200, 200, false);
+  Image2 = Picture(PGratulacje, "Gratulacje", 200, 200);
+
+  TZegar = new QTimer(this);
+  TZegar->setInterval(2000);
+}
+
+void TFGlowny::BindEvents() {
+  connect(ImTlo, &TImage::Click, [] { HidePopups(); });
+  connect(LMinimize, &TLabel::Click, this, [this] { showMinimized(); });
+  connect(LClose, &TLabel::Click, [] { QApplication::quit(); });
+
+  connect(LListwaGorna, &TLabel::MouseDown, this, [this](Qt::MouseButton, int, int, int) {
+    HidePopups();
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+    // Under Wayland a client cannot place its window: the compositor drags it.
+    if (QGuiApplication::platformName() == "wayland" && windowHandle()) {
+      windowHandle()->startSystemMove();
+      return;
+    }
+    Dragging = true;
+    DragOrigin = QCursor::pos();
+  });
+  connect(LListwaGorna, &TLabel::MouseMove, this, [this](int, int, int) {
+    if (!Dragging) return;
+    const QPoint p = QCursor::pos();
+    move(pos() + (p - DragOrigin));
+    DragOrigin = p;
+  });
+  connect(LListwaGorna, &TLabel::MouseUp, this,
+          [this](Qt::MouseButton, int, int, int) { Dragging = false; });
+
+  connect(ImPlansza, &TImage::MouseDown,
+          [](Qt::MouseButton, int shift, int x, int y) { ImPlanszaMouseDown(shift, x, y); });
+  connect(LPodpowiedz, &TLabel::MouseDown,
+          [](Qt::MouseButton, int shift, int, int) { LPodpowiedzMouseDown(shift); });
+  connect(ImHelp, &TImage::MouseDown,
+          [](Qt::MouseButton, int, int x, int y) { ImHelpMouseDown(x, y); });
+
+  auto level = [](TLevel l) {
+    return [l] {
+      Level = l;
+      StartLevelGame();
+    };
+  };
+  connect(LLatwo, &TLabel::Click, level(lvEasy));
+  connect(LSrednio, &TLabel::Click, level(lvMedium));
+  connect(LTrudno, &TLabel::Click, level(lvHard));
+  connect(LrozdajPonownie, &TLabel::Click, RestartCommand);
+  connect(LNowaPustaPlansza, &TLabel::Click, NewEmptyBoard);
+  connect(LUnieruchomPostawione, &TLabel::Click, LockEntered);
+  connect(LSzukajRozwionzania, &TLabel::Click, SolveStep);
+  connect(LGraZKomputrem, &TLabel::Click, SelectGameMenu);
+  connect(LPomocnik, &TLabel::Click, SelectAssistMenu);
+  connect(LEdycja, &TLabel::Click, ToggleFileMenu);
+  connect(LPomoc, &TLabel::Click, OpenHelpPage);
+  connect(LZapiszStanPlanszy, &TLabel::Click, SaveCommand);
+  connect(LWczytajPlansze, &TLabel::Click, LoadCommand);
+
+  connect(LZakladka, &TLabel::Click, InsertBookmarkCommand);
+  connect(LCofnijRuch, &TLabel::Click, OpenBookmarkList);
+  connect(Image3, &TImage::Click, [] { HidePopups(); });
+  TLabel* entries[] = {LResetuj, LZakladka1, LZakladka2, LZakladka3, LZakladka4, LZakladka5};
+  for (int n = 0; n < 6; ++n) connect(entries[n], &TLabel::Click, [n] { ChooseBookmark(n); });
+  connect(TZegar, &QTimer::timeout, TZegarTimer);
+}
+
+void TFGlowny::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (shown) return;
+  shown = true;
+  FormShow();
+}
+
+void TFGlowny::FormShow() {
+  LoadDigitSprites();
+  DrawStartPicture();
+  DrawPaletteBackground();
+  SetMenuFlags(false, false, false, false, false, false);
+  MenuMode = mmGame;
+  DrawMenu(mmGame);
+  CellPitch = 33;
+  BoardLeft = 27;
+  BoardTop = 45;
+  Dragging = false;
+  PlayMode = pmNone;
+  Level = lvEasy;
+  StartDir = QDir::currentPath();
+  ClearBookmarks();
+  PreloadCues();
+}
+
+void TFGlowny::closeEvent(QCloseEvent* e) {
+  // A close that arrives during a board start waits for it: the sweep and the
+  // cell pass still have sprites to draw.
+  if (CommandRunning()) {
+    closePending = true;
+    e->ignore();
+    return;
+  }
+  FreeDigitSprites();
+  e->accept();
+}
+
+bool TFGlowny::eventFilter(QObject* watched, QEvent* e) {
+  if (!IsUserInput(e->type())) return QWidget::eventFilter(watched, e);
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != this) return QWidget::eventFilter(watched, e);
+  if (CommandRunning()) {
+    HoldInput(watched, e);
+    return true;
+  }
+  if (e->type() == QEvent::KeyPress) {
+    KeyEvent(static_cast<QKeyEvent*>(e));
+    return true;
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void TFGlowny::KeyEvent(QKeyEvent* e) {
+  // Every key passes here first, before any control: the form previews keys.
+  uint16_t key = VirtualKeyOf(e);
+  if (key) FormKeyDown(key, ShiftStateOf(e));
+  char c = DigitOfKey(e);
+  if (c) FormKeyPress(c);
+}
+
+void TFGlowny::HoldInput(QObject* target, QEvent* e) {
+  held.push_back(
+      std::make_unique<HeldEvent>(HeldEvent{target, std::unique_ptr<QEvent>(e->clone())}));
+}
+
+void TFGlowny::ReleaseHeldInput() {
+  // Runs the held input in order; one of them may start a command, which then
+  // holds the rest again until it ends.
+  while (!held.empty() && !CommandRunning()) {
+    std::unique_ptr<HeldEvent> next = std::move(held.front());
+    held.pop_front();
+    if (!next->target) continue;
+    QCoreApplication::sendEvent(next->target, next->event.get());
+  }
+  if (!CommandRunning() && closePending) {
+    closePending = false;
+    close();
+  }
 }

@@ -1,13 +1,98 @@
-// The main window TFGlowny: a frameless 700x500 form whose components sit at
-// fixed pixel positions and whose event handlers forward to the game's roles.
+// The main window TFGlowny (object FGlowny): a frameless 700x500 form whose
+// components sit at fixed pixel positions, parent first, and whose event
+// handlers forward to the game's roles. Play and drawing code reach the
+// components through FGlowny; they never create widgets of their own.
 #pragma once
 
+#include <QPoint>
+#include <QTimer>
 #include <QWidget>
+#include <deque>
+#include <memory>
+
+#include "ui/widgets.h"
 
 class TFGlowny : public QWidget {
   Q_OBJECT
  public:
   explicit TFGlowny(QWidget* parent = nullptr);
+  ~TFGlowny() override;
+
+  // Background and window handling.
+  QWidget* PTlo;
+  TImage* ImTlo;
+  TLabel* LMinimize;
+  TLabel* LClose;
+  TLabel* LListwaGorna;
+  TLabel* LStatus;
+  TLabel* LPodpowiedz;
+
+  // The board and the palette.
+  QWidget* PPlansza;
+  TImage* ImPlansza;
+  QWidget* PHelp;
+  TImage* ImHelp;
+
+  // The side menu.
+  QWidget* PMenu;
+  TImage* ImMenu;
+  TLabel* LGraZKomputrem;
+  TLabel* LPomocnik;
+  TLabel* LEdycja;
+  TLabel* LPomoc;
+  TLabel* LNowaGra;
+  TLabel* LLatwo;
+  TLabel* LSrednio;
+  TLabel* LTrudno;
+  TLabel* LrozdajPonownie;
+  TLabel* LZapiszStanPlanszy;
+  TLabel* LWczytajPlansze;
+  TLabel* LNowaPustaPlansza;
+  TLabel* LUnieruchomPostawione;
+  TLabel* LSzukajRozwionzania;
+  TLabel* LCofnijRuch;
+  TLabel* LZakladka;
+
+  // The bookmark list.
+  QWidget* PZakladki;
+  TImage* Image3;
+  TLabel* LResetuj;
+  TLabel* LZakladka1;
+  TLabel* LZakladka2;
+  TLabel* LZakladka3;
+  TLabel* LZakladka4;
+  TLabel* LZakladka5;
+
+  // The two information pictures.
+  QWidget* PProsba;
+  TImage* Image1;
+  QWidget* PGratulacje;
+  TImage* Image2;
+
+  QTimer* TZegar;
+
+  bool Dragging = false;
+  QPoint DragOrigin;
+
+  // Start-up work when the window is first shown.
+  void FormShow();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildComponents();
+  void BindEvents();
+  void KeyEvent(class QKeyEvent* e);
+  void HoldInput(QObject* target, QEvent* e);
+  void ReleaseHeldInput();
+
+  bool shown = false;
+  bool closePending = false;
+  struct HeldEvent;
+  std::deque<std::unique_ptr<HeldEvent>> held;
 };
 
 extern TFGlowny* FGlowny;

@@ -9,10 +9,15 @@
 namespace {
 double scale = 1.0;
 int commandDepth = 0;
+void (*commandsDone)() = nullptr;
 }  // namespace
 
-void SetWaitScale(double s) { scale = s; }
-double WaitScale() { return scale; }
+void SetWaitScale(double s) {
+  scale = s;
+}
+double WaitScale() {
+  return scale;
+}
 
 void ProcessMessages() {
   QCoreApplication::sendPostedEvents();
@@ -30,7 +35,19 @@ void Wait(int ms) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool CommandRunning() { return commandDepth > 0; }
+bool CommandRunning() {
+  return commandDepth > 0;
+}
 
-CommandScope::CommandScope() { ++commandDepth; }
-CommandScope::~CommandScope() { --commandDepth; }
+void SetCommandsDoneHandler(void (*handler)()) {
+  commandsDone = handler;
+}
+
+CommandScope::CommandScope() {
+  ++commandDepth;
+}
+
+CommandScope::~CommandScope() {
+  // Held input runs after the command has fully returned, never nested in it.
+  if (--commandDepth == 0 && commandsDone) QTimer::singleShot(0, commandsDone);
+}

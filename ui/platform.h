@@ -21,6 +21,9 @@ double WaitScale();
 // two timed pictures); the window holds a close until it is over.
 bool CommandRunning();
 
+// Called (through the event loop) each time the outermost command has ended.
+void SetCommandsDoneHandler(void (*handler)());
+
 // Marks the span of one command: input delivered meanwhile waits its turn.
 class CommandScope {
  public:

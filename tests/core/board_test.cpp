@@ -1,13 +1,15 @@
 // The board image is the file format: these tests pin its bytes.
+#include "board.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "board.h"
-
 namespace {
 
-const uint8_t* Bytes(const TBoard& b) { return reinterpret_cast<const uint8_t*>(&b); }
+const uint8_t* Bytes(const TBoard& b) {
+  return reinterpret_cast<const uint8_t*>(&b);
+}
 
 class BoardModel : public ::testing::Test {
  protected:
@@ -20,7 +22,10 @@ TEST_F(BoardModel, EmptyBoardIs648ZeroBytes) {
 }
 
 TEST_F(BoardModel, CellsSitColumnMajor) {
-  struct Case { int x, y; size_t offset; };
+  struct Case {
+    int x, y;
+    size_t offset;
+  };
   for (const Case c : {Case{1, 1, 0}, Case{1, 2, 8}, Case{2, 1, 72}, Case{9, 9, 640}}) {
     Board = TBoard{};
     Board(c.x, c.y).Value = 0x01020304;

@@ -1,11 +1,12 @@
 // The chain of transformations is exact: scripted draws give a known grid.
+#include "generator.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "board.h"
-#include "generator.h"
 #include "masks.h"
 #include "random.h"
 
@@ -101,7 +102,9 @@ TEST_F(Generator, EveryDealIsAValidSolution) {
 }
 
 TEST_F(Generator, ChooseMaskDrawsInRange) {
-  struct Case { int level, draw, mask; };
+  struct Case {
+    int level, draw, mask;
+  };
   for (const Case c : {Case{1, 0, 1}, Case{1, 35, 36}, Case{2, 158, 159}, Case{3, 60, 61}}) {
     ScriptRandom({c.draw});
     ChooseMask(c.level);

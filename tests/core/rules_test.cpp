@@ -1,9 +1,10 @@
 // CanPlace's scan order, the candidate count and the one-pass fill.
+#include "rules.h"
+
 #include <gtest/gtest.h>
 
 #include "board.h"
 #include "generator.h"
-#include "rules.h"
 
 namespace {
 

@@ -1,0 +1,39 @@
+// Board files: the raw 648-byte image of Board and nothing else, so files move
+// between builds and versions. "Zapisz planszę" and "Wczytaj planszę".
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+// What the game asks the player when it needs a file name.
+struct TFileQuestion {
+  bool save;  // a save dialog ("Zapisz jako") or an open one ("Otwórz planszę")
+  QString title;
+  QString filter;         // "Plik planszy Lomiza v (*.lmz)"
+  QString defaultSuffix;  // "lmz" when saving, empty when opening
+  QString directory;      // StartDir/Temp
+};
+
+// Asks for a file name; an empty answer means the player cancelled. Tests
+// replace it to answer without a dialog.
+extern std::function<QString(const TFileQuestion&)> AskFileName;
+// Shows a failed save to the player. Tests replace it to read the text.
+extern std::function<void(const QString& text)> ReportSaveError;
+// Writes the board image; tests replace it to make a write fail halfway.
+extern std::function<qint64(QIODevice& file, const char* data, qint64 size)> WriteBoardBytes;
+
+// Writes Board to a chosen file. The new file appears whole or not at all:
+// a failed save leaves any earlier file of that name untouched.
+void SaveBoardFile();
+// Reads a chosen file into Board: true when it did. The file is opened for
+// reading only; a file shorter than 648 bytes, or one whose given or filled
+// cell holds a Value outside 1..9, is refused and Board stays as it was.
+bool LoadBoardFile();
+
+// True when a 648-byte image keeps the limit that drawing and rules rely on.
+bool IsPlayableImage(const char* image);
+
+void SaveCommand();  // "Zapisz planszę"
+void LoadCommand();  // "Wczytaj planszę"

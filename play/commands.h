@@ -1,0 +1,14 @@
+// The commands of the side menu and what they do to the state of play; each
+// change of a flag is followed by a new menu layout.
+#pragma once
+
+void StartLevelGame();  // after a level label has set Level
+void RestartCommand();  // "Od początku"
+void NewEmptyBoard();   // "Nowa plansza"
+void LockEntered();     // "Blokuj wstawione"
+void SolveStep();       // "Szukaj rozwiązania"
+void CompleteGame();    // the 81st cell has been filled
+
+void SelectGameMenu();
+void SelectAssistMenu();
+void ToggleFileMenu();

@@ -1,0 +1,142 @@
+// Play input. Digits and Delete refuse a Given cell: right after a lock the
+// cursor may stand on one, and emptying it would leave a Given hole that the
+// cursor can never reach again.
+#include "play/input.h"
+
+#include <algorithm>
+
+#include "play/commands.h"
+#include "play/state.h"
+#include "render/painter.h"
+#include "render/palette.h"
+#include "rules.h"
+#include "ui/cues.h"
+#include "ui/platform.h"
+#include "ui/widgets.h"
+
+namespace {
+// Only a board of 81 givens leaves the cursor unplaced, and it takes no input.
+bool CursorOnBoard() {
+  return IsDigit(Cursor.X) && IsDigit(Cursor.Y);
+}
+}  // namespace
+
+void FormKeyDown(uint16_t& key, int /*shift: arrows move alike with any modifier*/) {
+  if (!InputAllowed() || !CursorOnBoard()) return;
+  if (key >= VK_LEFT && key <= VK_DOWN) {
+    MoveCursor(key);
+    key = 0;
+  } else if (key == VK_DELETE) {
+    EraseDigit();
+    key = 0;
+  }
+}
+
+void FormKeyPress(char& key) {
+  if (!InputAllowed() || !CursorOnBoard()) return;
+  if (key >= '1' && key <= '9') {
+    PlaceDigit(key - '0');
+    key = 0;
+  }
+}
+
+void MoveCursor(int key) {
+  // A line of nine givens has no cell to stop on: one lap and the cursor rests.
+  for (int step = 0; step < 9; ++step) {
+    StepCursor(key);
+    if (!Board(Cursor.X, Cursor.Y).Given) return;
+  }
+}
+
+void StepCursor(int key) {
+  const TCellPos old = Cursor;
+  auto wrap = [](int v) { return v < 1 ? 9 : v > 9 ? 1 : v; };
+  switch (key) {
+    case VK_LEFT: Cursor.X = wrap(Cursor.X - 1); break;
+    case VK_UP: Cursor.Y = wrap(Cursor.Y - 1); break;
+    case VK_RIGHT: Cursor.X = wrap(Cursor.X + 1); break;
+    case VK_DOWN: Cursor.Y = wrap(Cursor.Y + 1); break;
+    default: return;
+  }
+  FrameCell(old, FrameErase);
+  FrameCell(Cursor, FrameCursor);
+}
+
+void PlaceDigit(int digit) {
+  TCell& cell = Board(Cursor.X, Cursor.Y);
+  if (cell.Given) return;
+  if (CanPlace(Cursor, digit)) {
+    DrawDigit(Cursor, dsBronze, digit);
+    FrameCell(Cursor, FrameCursor);
+    if (!cell.Filled) ++FilledCount;
+    cell.Filled = 1;
+    cell.Value = digit;
+    if (FilledCount == 81) CompleteGame();
+    return;
+  }
+  CommandScope command;
+  PlayCue(1);
+  ProcessMessages();
+  FrameCell(ConflictPos, FrameConflict);
+  ProcessMessages();
+  Wait(1000);
+  FrameCell(ConflictPos, FrameErase);
+}
+
+void EraseDigit() {
+  TCell& cell = Board(Cursor.X, Cursor.Y);
+  if (!cell.Filled || cell.Given) return;
+  DrawEmptyCell(Cursor);
+  cell.Filled = 0;
+  cell.Value = 0;
+  --FilledCount;
+  FrameCell(Cursor, FrameCursor);
+}
+
+void ImPlanszaMouseDown(int shift, int x, int y) {
+  HidePopups();
+  if (!(BoardLeft < x && x < 327 && BoardTop < y && y < 343)) return;
+  if (!InputAllowed()) return;
+  const bool paletteAllowed =
+      (PlayMode == pmGame && (Level == 1 || Level == 2)) || PlayMode == pmAssist;
+  if (shift != ssLeft && !(shift == ssRight && paletteAllowed)) return;
+  const TCellPos cell = CellAtPoint(x, y);
+  if (Board(cell.X, cell.Y).Given) return;
+  SelectCell(cell.X, cell.Y);
+  if (shift == ssRight) ShowPalette(Cursor, x, y);
+}
+
+TCellPos CellAtPoint(int x, int y) {
+  return {std::min((x - BoardLeft) / CellPitch + 1, 9),
+          std::min((y - BoardTop) / CellPitch + 1, 9)};
+}
+
+void SelectCell(int column, int row) {
+  const TCellPos old = Cursor;
+  Cursor = {column, row};
+  FrameCell(old, FrameErase);
+  FrameCell(Cursor, FrameCursor);
+}
+
+void LPodpowiedzMouseDown(int shift) {
+  HidePopups();
+  if (SolutionShown && PlayMode == pmGame && shift == (ssShift | ssAlt | ssLeft))
+    HideSolution();
+  else
+    ShowSolution();
+}
+
+void ShowSolution() {
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      // A StartBoard cell without a digit has no grey glyph: the cell stays as it is.
+      if (!Board(x, y).Filled) DrawDigit({x, y}, dsGrey, StartBoard(x, y).Value);
+  SolutionShown = true;
+}
+
+void HideSolution() {
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      if (!Board(x, y).Filled) DrawEmptyCell({x, y});
+  SolutionShown = false;
+}

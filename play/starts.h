@@ -1,0 +1,21 @@
+// The five board starts, the three cell passes and the random cursor. Each
+// start puts a new board on the screen; none touches the play mode, the menu
+// or its flags, which are the callers' business.
+#pragma once
+
+#include "play/state.h"
+
+void NewGame(TLevel level);  // a generated puzzle
+void RestartGame();          // StartBoard again, givens only
+void StartEmptyBoard();      // an empty board for typing in a puzzle
+void StartLoadedBoard();     // Board as read from a file
+void AdoptBoard();           // Board as taken from a bookmark: no pictures, no cursor
+
+// Cell passes, X outer. The counting passes expect FilledCount 0 on entry.
+void RedrawKeepGivens();   // givens red and counted, the rest emptied
+void RedrawKeepEntries();  // givens red, other Filled cells bronze, the rest emptied
+void LockFilledCells();    // every Filled cell becomes a red Given
+
+// A random cell that is not Given gets the cursor and its blue frame. On a
+// board of 81 givens there is none: the cursor stays where it was, unframed.
+void PlaceCursorRandomly();

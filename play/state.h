@@ -1,0 +1,45 @@
+// The state of play shared by the board starts, the menu commands, the keys
+// and mouse, the side menu and the file and bookmark commands.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+enum TPlayMode : int32_t { pmNone = 0, pmGame = 1, pmEntry = 2, pmAssist = 3 };
+
+using TLevel = int32_t;
+enum : TLevel { lvEasy = 1, lvMedium = 2, lvHard = 3 };
+
+using TMenuMode = int32_t;
+enum : TMenuMode { mmGame = 1, mmAssist = 2, mmGameFile = 11, mmAssistFile = 21 };
+
+extern TPlayMode PlayMode;
+extern TLevel Level;
+extern TMenuMode MenuMode;
+extern bool InputEnabled;   // keys and board clicks pass when this or pmEntry
+extern bool SolutionShown;  // the grey overlay is on the board
+
+// Each enables one command label of the side menu.
+extern bool RestartEnabled;        // "Od początku"
+extern bool LockEnabled;           // "Blokuj wstawione"
+extern bool SolveEnabled;          // "Szukaj rozwiązania"
+extern bool ShowBookmarksEnabled;  // "Pokaż zakładki"
+extern bool SaveEnabled;           // "Zapisz planszę"
+extern bool BookmarkEnabled;       // "Wstaw zakładkę"; only while fewer than five are held
+
+extern QString StartDir;  // the current directory at start-up
+
+// The input guard of keys and board presses.
+inline bool InputAllowed() {
+  return InputEnabled || PlayMode == pmEntry;
+}
+
+// Sets all six menu flags at once, in the order of the list above.
+void SetMenuFlags(bool restart, bool lock, bool solve, bool showBookmarks, bool save,
+                  bool bookmark);
+
+// Closes the candidate palette, then the bookmark list, whichever is open.
+void HidePopups();
+
+// Puts every value of this header back to its program-start value.
+void ResetPlayState();

@@ -1,0 +1,89 @@
+// Drawing on the board surface. Sprites are copied opaquely one to one; a
+// sprite covers its cell's frame, a frame never touches a glyph.
+#include "render/painter.h"
+
+#include <QPainter>
+
+#include "render/assets.h"
+#include "ui/UGlowny.h"
+
+int32_t CellPitch = 33;
+int32_t BoardLeft = 27;
+int32_t BoardTop = 45;
+
+namespace {
+
+int BoxGap(int p) {
+  return p > 6 ? 6 : p > 3 ? 3 : 0;
+}
+
+void DrawWholePicture(const char* name) {
+  TImage* surface = FGlowny->ImPlansza;
+  LoadJpegResource(name, surface->Canvas());
+  surface->Changed();
+}
+
+void Blit(const QImage& source, const QRect& from, int x, int y) {
+  TImage* surface = FGlowny->ImPlansza;
+  QPainter p(&surface->Canvas());
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(x, y), source, from);
+  p.end();
+  surface->Changed(QRect(QPoint(x, y), from.size()));
+}
+
+}  // namespace
+
+QPoint CellOrigin(TCellPos pos) {
+  return {BoardLeft + (pos.X - 1) * CellPitch + BoxGap(pos.X),
+          BoardTop + (pos.Y - 1) * CellPitch + BoxGap(pos.Y)};
+}
+
+void DrawStartPicture() {
+  DrawWholePicture("PlanszaStart");
+}
+
+void DrawBoardPicture() {
+  DrawWholePicture("Plansza");
+}
+
+const QImage* StripOf(TDigitStyle style) {
+  switch (style) {
+    case dsBronze: return SpriteBronze;
+    case dsRed: return SpriteRed;
+    default: return SpriteGrey;
+  }
+}
+
+void DrawDigit(TCellPos pos, TDigitStyle style, int32_t digit) {
+  const QPoint o = CellOrigin(pos);
+  DrawDigitAt(style, digit, o.x(), o.y());
+}
+
+void DrawDigitAt(TDigitStyle style, int32_t digit, int32_t x, int32_t y) {
+  const QImage* strip = StripOf(style);
+  if (!strip || !IsDigit(digit)) return;
+  Blit(*strip, QRect(30 * (digit - 1), 0, 30, 30), x, y);
+}
+
+void DrawEmptyCell(TCellPos pos) {
+  if (!SpriteEmpty) return;
+  const QPoint o = CellOrigin(pos);
+  Blit(*SpriteEmpty, QRect(0, 0, 30, 30), o.x(), o.y());
+}
+
+void FrameCell(TCellPos pos, const QColor& colour) {
+  const QPoint o = CellOrigin(pos);
+  const QRect frame(o.x() + 1, o.y() + 1, 28, 28);
+  TImage* surface = FGlowny->ImPlansza;
+  QPainter p(&surface->Canvas());
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  // Four 1-pixel bars: exact pixels, no antialiasing or pen-width rounding.
+  p.drawRect(frame.left(), frame.top(), 28, 1);
+  p.drawRect(frame.left(), frame.bottom(), 28, 1);
+  p.drawRect(frame.left(), frame.top(), 1, 28);
+  p.drawRect(frame.right(), frame.top(), 1, 28);
+  p.end();
+  surface->Changed(frame);
+}

@@ -1,0 +1,299 @@
+// Board files and bookmarks: a file written by the game always loads again, a
+// foreign file never crashes it, a failed save never destroys what was there.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../window_fixture.h"
+#include "play/boardfile.h"
+#include "play/bookmarks.h"
+#include "render/painter.h"
+
+namespace {
+
+class Files : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    AskFileName = [this](const TFileQuestion& q) {
+      questions.push_back(q);
+      return answer;
+    };
+    ReportSaveError = [this](const QString& text) { errors.push_back(text); };
+  }
+  void TearDown() override {
+    WriteBoardBytes = [](QIODevice& f, const char* d, qint64 n) { return f.write(d, n); };
+    WindowTest::TearDown();
+  }
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  static QByteArray Image(const TBoard& b) {
+    return QByteArray(reinterpret_cast<const char*>(&b), sizeof b);
+  }
+
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  static QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  void Load(const QString& path) {
+    answer = path;
+    Click(window->LWczytajPlansze);
+  }
+
+  void Save(const QString& path) {
+    answer = path;
+    Click(window->LZapiszStanPlanszy);
+  }
+
+  void OpenFileMenuInEntry() {
+    Click(window->LPomocnik);
+    Click(window->LEdycja);
+    Click(window->LNowaPustaPlansza);
+  }
+
+  bool CellShows(TCellPos p, const QImage* strip, int digit) const {
+    const QPoint o = CellOrigin(p);
+    return SquareShows(o.x(), o.y(), strip, digit);
+  }
+
+  QTemporaryDir dir;
+  QString answer;
+  std::vector<TFileQuestion> questions;
+  std::vector<QString> errors;
+};
+
+TEST_F(Files, DialogsAskInTempWithTheGamesFilter) {
+  OpenFileMenuInEntry();
+  Save(QString());  // cancelled
+  Load(QString());
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_TRUE(questions[0].save);
+  EXPECT_EQ(questions[0].title, "Zapisz jako");
+  EXPECT_EQ(questions[0].defaultSuffix, "lmz");
+  EXPECT_EQ(questions[1].title, "Otwórz planszę");
+  for (const auto& q : questions) {
+    EXPECT_EQ(q.filter, "Plik planszy Lomiza v (*.lmz)");
+    EXPECT_EQ(q.directory, QDir(StartDir).filePath("Temp"));
+  }
+  EXPECT_EQ(PlayMode, pmEntry);
+}
+
+TEST_F(Files, SavedBytesAreTheBoardImage) {
+  OpenFileMenuInEntry();
+  Save(Path("empty.lmz"));
+  EXPECT_EQ(ReadFile(Path("empty.lmz")), QByteArray(648, '\0'));
+
+  PressCell(2, 1);
+  Type('5');
+  Click(window->LUnieruchomPostawione);
+  Save(Path("given.lmz"));
+  const QByteArray bytes = ReadFile(Path("given.lmz"));
+  ASSERT_EQ(bytes.size(), 648);
+  EXPECT_EQ(bytes.mid(72, 8), QByteArray("\x05\x00\x00\x00\x01\x01\x00\x00", 8));
+
+  WriteFile(Path("long.lmz"), QByteArray(2000, 'x'));  // replaced without a question
+  Save(Path("long.lmz"));
+  EXPECT_EQ(ReadFile(Path("long.lmz")).size(), 648);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Files, RoundTripKeepsDigitsColoursAndAlignment) {
+  Click(window->LLatwo);
+  TCellPos open{};
+  for (int x = 1; x <= 9 && !open.X; ++x)
+    for (int y = 1; y <= 9 && !open.X; ++y)
+      if (!Board(x, y).Given) open = {x, y};
+  PressCell(open.X, open.Y);
+  Type(char('0' + StartBoard(open.X, open.Y).Value));
+  Board(9, 9).Align[1] = 0x77;  // as if it had come in with a foreign file
+  Click(window->LEdycja);
+  Save(Path("game.lmz"));
+  const TBoard played = Board;
+
+  Click(window->LTrudno);
+  Load(Path("game.lmz"));
+  EXPECT_EQ(std::memcmp(&Board, &played, sizeof Board), 0);
+  EXPECT_EQ(Board(9, 9).Align[1], 0x77);
+  EXPECT_TRUE(CellShows(open, SpriteBronze, Board(open.X, open.Y).Value));
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      if (Board(x, y).Given) {
+        EXPECT_TRUE(CellShows({x, y}, SpriteRed, Board(x, y).Value));
+      }
+  EXPECT_FALSE(Board(Cursor.X, Cursor.Y).Given);
+  EXPECT_EQ(PlayMode, pmGame);  // loaded during a game, played as the game
+}
+
+TEST_F(Files, LoadsByLengthAndContent) {
+  TBoard good{};
+  good(2, 2) = TCell{7, 0, 0, {0, 0}};  // neither flag: shown empty, Value cleared
+  good(3, 3) = TCell{4, 1, 0, {0, 0}};  // Given without Filled: red and counted
+  TBoard outOfRange{};
+  outOfRange(5, 5) = TCell{12, 0, 1, {0, 0}};
+  TBoard negativeGiven{};
+  negativeGiven(1, 9) = TCell{-1, 1, 1, {0, 0}};
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"700 bytes: the first 648", Image(good) + QByteArray(52, 'z'), true},
+      {"648 bytes", Image(good), true},
+      {"600 bytes", Image(good).left(600), false},
+      {"empty", QByteArray(), false},
+      {"filled 12", Image(outOfRange), false},
+      {"given -1", Image(negativeGiven), false},
+  };
+  for (const Case& c : cases) {
+    ResetBoardModel();
+    Board(1, 1) = TCell{9, 1, 1, {0, 0}};
+    const TBoard before = Board;
+    WriteFile(Path("case.lmz"), c.bytes);
+    Load(Path("case.lmz"));
+    if (c.loads) {
+      EXPECT_EQ(Board(2, 2).Value, 0) << c.name;
+      EXPECT_TRUE(CellShows({2, 2}, SpriteEmpty, 1)) << c.name;
+      EXPECT_TRUE(Board(3, 3).Filled) << c.name;
+      EXPECT_TRUE(CellShows({3, 3}, SpriteRed, 4)) << c.name;
+      EXPECT_EQ(FilledCount, 1) << c.name;
+    } else {
+      EXPECT_EQ(std::memcmp(&Board, &before, sizeof Board), 0) << c.name;
+    }
+  }
+  Load(Path("missing.lmz"));
+  EXPECT_EQ(Board(1, 1).Value, 9);
+  EXPECT_EQ(PlayMode, pmNone);  // loaded at start-up: shown, but no input
+  Type('5');
+  EXPECT_EQ(FilledCount, 1);
+}
+
+TEST_F(Files, ReadOnlyFileLoads) {
+  TBoard b{};
+  b(4, 4) = TCell{8, 1, 1, {0, 0}};
+  WriteFile(Path("ro.lmz"), Image(b));
+  QFile::setPermissions(Path("ro.lmz"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  Load(Path("ro.lmz"));
+  EXPECT_EQ(Board(4, 4).Value, 8);
+  EXPECT_EQ(FilledCount, 1);
+}
+
+TEST_F(Files, FailedWriteLeavesTheOldFile) {
+  OpenFileMenuInEntry();
+  const QByteArray old = QByteArray("an older board file, byte for byte");
+  WriteFile(Path("keep.lmz"), old);
+  WriteBoardBytes = [](QIODevice& f, const char* d, qint64) {
+    f.write(d, 100);
+    return qint64(-1);
+  };
+  Save(Path("keep.lmz"));
+  EXPECT_EQ(ReadFile(Path("keep.lmz")), old);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].endsWith('.'));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.lmz"});
+
+  Save(Path("no/such/folder/x.lmz"));  // cannot be created: reported, nothing written
+  EXPECT_EQ(errors.size(), 2u);
+}
+
+class Bookmarking : public Files {
+ protected:
+  // An assisted board with one locked digit and the cursor elsewhere.
+  void StartAssist() {
+    OpenFileMenuInEntry();
+    PressCell(1, 1);
+    Type('1');
+    Click(window->LUnieruchomPostawione);
+    ASSERT_EQ(PlayMode, pmAssist);
+  }
+  void TypeAt(int x, int y, char d) {
+    PressCell(x, y);
+    Type(d);
+  }
+};
+
+TEST_F(Bookmarking, FiveTakenThenChooseThree) {
+  StartAssist();
+  for (int n = 1; n <= 5; ++n) {
+    TypeAt(n + 1, 5, char('1' + n));
+    Click(window->LZakladka);
+    EXPECT_EQ(window->LStatus->text(), QString("Zakładka nr %1 wstawiono").arg(n));
+  }
+  EXPECT_EQ(BookmarkCount, 5);
+  EXPECT_EQ(Bookmarks[4].Name.Text(), "Zrzut [5]");
+  EXPECT_FALSE(window->LZakladka->isEnabled());
+  Click(window->LCofnijRuch);
+  ASSERT_TRUE(window->PZakladki->isVisible());
+  for (TLabel* l : {window->LResetuj, window->LZakladka1, window->LZakladka5})
+    EXPECT_TRUE(l->isVisible());
+
+  Click(window->LZakladka3);
+  EXPECT_FALSE(window->PZakladki->isVisible());
+  EXPECT_EQ(BookmarkCount, 3);
+  EXPECT_EQ(Bookmarks.size(), 3u);
+  EXPECT_EQ(FilledCount, 4);  // the lock plus three typed digits
+  EXPECT_FALSE(Board(5, 5).Filled);
+  EXPECT_TRUE(CellShows({4, 5}, SpriteBronze, 4));
+  EXPECT_TRUE(CellShows({1, 1}, SpriteRed, 1));
+  EXPECT_TRUE(window->LZakladka->isEnabled());
+  EXPECT_EQ(PlayMode, pmAssist);
+  Click(window->LZakladka);
+  EXPECT_EQ(BookmarkCount, 4);
+  EXPECT_EQ(Bookmarks[3].Name.Text(), "Zrzut [4]");
+
+  Click(window->LCofnijRuch);
+  EXPECT_FALSE(window->LZakladka5->isVisible());
+  Click(window->LZakladka4);  // the last one keeps the whole list
+  EXPECT_EQ(BookmarkCount, 4);
+}
+
+TEST_F(Bookmarking, FromTheStartEmptiesTheList) {
+  StartAssist();
+  TypeAt(5, 5, '5');
+  Click(window->LZakladka);
+  Click(window->LCofnijRuch);
+  Click(window->LResetuj);
+  EXPECT_EQ(BookmarkCount, 0);
+  EXPECT_TRUE(Bookmarks.empty());
+  EXPECT_EQ(std::memcmp(&Board, &LockedBoard, sizeof Board), 0);
+  EXPECT_EQ(FilledCount, 1);
+  EXPECT_TRUE(window->LCofnijRuch->isEnabled());
+  Click(window->LCofnijRuch);
+  EXPECT_TRUE(window->LResetuj->isVisible());
+  EXPECT_FALSE(window->LZakladka1->isVisible());
+  Click(window->Image3);  // the background closes the list
+  EXPECT_FALSE(window->PZakladki->isVisible());
+}
+
+TEST_F(Bookmarking, StatusClearsWhenTheFirstCountdownEnds) {
+  StartAssist();
+  Click(window->LZakladka);
+  const auto firstDeadline = window->TZegar->remainingTime();
+  Click(window->LZakladka);
+  EXPECT_EQ(window->LStatus->text(), "Zakładka nr 2 wstawiono");
+  EXPECT_LE(window->TZegar->remainingTime(), firstDeadline);  // not restarted
+  QTest::qWait(2100);
+  EXPECT_TRUE(window->LStatus->text().isEmpty());
+  EXPECT_FALSE(window->TZegar->isActive());
+}
+
+TEST_F(Bookmarking, LockAgainWithFiveHeldKeepsInsertDisabled) {
+  StartAssist();
+  for (int n = 0; n < 5; ++n) Click(window->LZakladka);
+  TypeAt(9, 9, '9');
+  Click(window->LUnieruchomPostawione);
+  EXPECT_FALSE(window->LZakladka->isEnabled());
+  EXPECT_EQ(BookmarkCount, 5);
+  Click(window->LNowaPustaPlansza);
+  EXPECT_EQ(BookmarkCount, 0);
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The window at start-up, the painter's pixels, the board starts, the menu
+// layout per mode, and input that arrives while a command runs.
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "../window_fixture.h"
+#include "play/commands.h"
+#include "play/starts.h"
+#include "render/menu.h"
+#include "render/painter.h"
+#include "ui/platform.h"
+
+namespace {
+
+using Window = WindowTest;
+
+TEST_F(Window, StartUpState) {
+  EXPECT_EQ(PlayMode, pmNone);
+  EXPECT_EQ(Level, 1);
+  EXPECT_EQ(MenuMode, mmGame);
+  EXPECT_FALSE(InputEnabled || SolutionShown);
+  EXPECT_FALSE(RestartEnabled || LockEnabled || SolveEnabled || ShowBookmarksEnabled ||
+               SaveEnabled || BookmarkEnabled);
+  EXPECT_FALSE(window->PHelp->isVisible());
+  EXPECT_FALSE(window->PZakladki->isVisible());
+  EXPECT_EQ(Cursor, (TCellPos{0, 0}));
+  EXPECT_EQ(StartDir, QDir::currentPath());
+  EXPECT_EQ(window->size(), QSize(700, 500));
+  EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(window->LStatus->text().isEmpty());
+  // Mode 1: "Nowa gra", the levels and a greyed "Od początku".
+  for (TLabel* l : {window->LNowaGra, window->LLatwo, window->LSrednio, window->LTrudno})
+    EXPECT_TRUE(l->isVisible() && l->isEnabled()) << l->text().toStdString();
+  EXPECT_TRUE(window->LrozdajPonownie->isVisible());
+  EXPECT_FALSE(window->LrozdajPonownie->isEnabled());
+  EXPECT_FALSE(window->LGraZKomputrem->isEnabled());
+  EXPECT_TRUE(window->LPomocnik->isEnabled() && window->LEdycja->isEnabled());
+  for (TLabel* l : {window->LZapiszStanPlanszy, window->LNowaPustaPlansza, window->LCofnijRuch,
+                    window->LZakladka})
+    EXPECT_FALSE(l->isVisible()) << l->text().toStdString();
+  // The board shows the start picture, and no cursor frame.
+  const QImage start = LoadJpegPicture("PlanszaStart");
+  EXPECT_EQ(window->ImPlansza->Canvas(), start);
+}
+
+TEST_F(Window, ComponentsSitAtTheirPlaces) {
+  struct Case {
+    QWidget* w;
+    QRect r;
+  };
+  const Case cases[] = {
+      {window->PPlansza, {298, 54, 352, 387}},     {window->PHelp, {592, 392, 102, 102}},
+      {window->PMenu, {38, 88, 162, 331}},         {window->PProsba, {224, 200, 200, 100}},
+      {window->PGratulacje, {224, 160, 200, 200}}, {window->LMinimize, {610, 8, 17, 17}},
+      {window->LClose, {635, 8, 17, 17}},          {window->LListwaGorna, {13, 4, 541, 16}},
+      {window->LStatus, {72, 456, 417, 13}},       {window->LPodpowiedz, {0, 464, 33, 33}},
+      {window->PZakladki, {48, 168, 110, 110}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.w->geometry(), c.r) << c.w->metaObject()->className();
+  // Later panels lie on top: the pictures cover the menu, the menu the palette.
+  const QObjectList& order = window->PTlo->children();
+  EXPECT_LT(order.indexOf(window->PPlansza), order.indexOf(window->PHelp));
+  EXPECT_LT(order.indexOf(window->PHelp), order.indexOf(window->PMenu));
+  EXPECT_LT(order.indexOf(window->PMenu), order.indexOf(window->PProsba));
+  EXPECT_LT(order.indexOf(window->PProsba), order.indexOf(window->PGratulacje));
+}
+
+TEST_F(Window, PainterPixels) {
+  DrawBoardPicture();
+  DrawDigit({1, 1}, dsRed, 5);
+  EXPECT_TRUE(SquareShows(27, 45, SpriteRed, 5));
+  DrawDigit({9, 9}, dsBronze, 9);
+  EXPECT_TRUE(SquareShows(297, 315, SpriteBronze, 9));
+  DrawDigit({4, 7}, 7, 1);  // any style but 0 and 1 is grey
+  EXPECT_TRUE(SquareShows(129, 249, SpriteGrey, 1));
+
+  FrameCell({1, 1}, FrameCursor);
+  for (QPoint p : {QPoint(28, 46), QPoint(55, 73), QPoint(55, 46), QPoint(28, 73)})
+    EXPECT_EQ(BoardPixel(p.x(), p.y()), QColor(0, 0, 255)) << p.x() << "," << p.y();
+  EXPECT_NE(BoardPixel(27, 45), QColor(0, 0, 255));  // the ring stays inside the square
+  EXPECT_NE(BoardPixel(56, 74), QColor(0, 0, 255));
+  FrameCell({9, 9}, FrameConflict);
+  EXPECT_EQ(BoardPixel(298, 316), QColor(255, 0, 0));
+  EXPECT_EQ(BoardPixel(325, 343), QColor(255, 0, 0));
+  FrameCell({9, 9}, FrameErase);
+  EXPECT_EQ(BoardPixel(325, 343), QColor(224, 220, 224));
+  EXPECT_TRUE(window->ImPlansza->Canvas().copy(299, 317, 26, 26) ==
+              SpriteBronze->copy(8 * 30 + 2, 2, 26, 26));  // the glyph is untouched
+
+  DrawEmptyCell({1, 1});
+  EXPECT_TRUE(SquareShows(27, 45, SpriteEmpty, 1));
+  const QImage before = window->ImPlansza->Canvas();
+  DrawDigitAt(dsRed, 0, 27, 45);  // no glyph for 0
+  DrawDigitAt(dsRed, 10, 27, 45);
+  EXPECT_EQ(window->ImPlansza->Canvas(), before);
+}
+
+TEST_F(Window, CellOriginTable) {
+  const int at[] = {27, 60, 93, 129, 162, 195, 231, 264, 297};
+  const int down[] = {45, 78, 111, 147, 180, 213, 249, 282, 315};
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(CellOrigin({i, i}), QPoint(at[i - 1], down[i - 1]));
+}
+
+TEST_F(Window, NewGameCountsGivensAndKeepsTheSolution) {
+  for (int level = 1; level <= 3; ++level) {
+    NewGame(level);
+    int givens = 0;
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y) {
+        const TCell& c = Board(x, y);
+        if (c.Given) {
+          ++givens;
+          EXPECT_TRUE(c.Filled);
+          EXPECT_TRUE(
+              SquareShows(CellOrigin({x, y}).x(), CellOrigin({x, y}).y(), SpriteRed, c.Value));
+        } else {
+          EXPECT_EQ(c.Value, 0);
+          EXPECT_FALSE(c.Filled);
+        }
+        EXPECT_TRUE(IsDigit(StartBoard(x, y).Value));
+        EXPECT_EQ(StartBoard(x, y).Given, c.Given);
+      }
+    EXPECT_EQ(FilledCount, givens);
+    EXPECT_FALSE(Board(Cursor.X, Cursor.Y).Given);
+    const QPoint o = CellOrigin(Cursor);
+    EXPECT_EQ(BoardPixel(o.x() + 1, o.y() + 1), QColor(0, 0, 255));
+    EXPECT_FALSE(SolutionShown);
+  }
+}
+
+TEST_F(Window, BoardStartsCountAndPlaceTheCursor) {
+  NewGame(1);
+  const TBoard dealt = Board;
+  Board(Cursor.X, Cursor.Y) = TCell{1, 0, 1, {0, 0}};
+  ++FilledCount;
+  RestartGame();
+  EXPECT_EQ(std::memcmp(&Board, &dealt, sizeof Board), 0);
+
+  // A loaded board: givens red, entries bronze, junk in empty cells cleared.
+  ClearBoard();
+  Board(1, 1) = TCell{4, 1, 0, {0, 0}};  // Given without Filled: shown and counted
+  Board(2, 2) = TCell{6, 0, 1, {0, 0}};
+  Board(3, 3) = TCell{7, 0, 0, {0, 0}};  // neither flag: emptied
+  StartLoadedBoard();
+  EXPECT_EQ(FilledCount, 2);
+  EXPECT_TRUE(Board(1, 1).Filled);
+  EXPECT_EQ(Board(3, 3).Value, 0);
+  EXPECT_TRUE(SquareShows(27, 45, SpriteRed, 4));
+  EXPECT_TRUE(SquareShows(60, 78, SpriteBronze, 6));
+  EXPECT_EQ(std::memcmp(&StartBoard, &Board, sizeof Board), 0);
+
+  // A board of 81 givens: counted, no game ends, the cursor stays put.
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) Board(x, y) = TCell{(x + 3 * y) % 9 + 1, 1, 1, {0, 0}};
+  const TCellPos before = Cursor;
+  StartLoadedBoard();
+  EXPECT_EQ(FilledCount, 81);
+  EXPECT_EQ(Cursor, before);
+
+  StartEmptyBoard();
+  EXPECT_EQ(FilledCount, 0);
+  EXPECT_EQ(BookmarkCount, 0);
+  EXPECT_TRUE(Bookmarks.empty());
+  EXPECT_TRUE(IsDigit(Cursor.X) && IsDigit(Cursor.Y));
+}
+
+TEST_F(Window, AdoptBoardDrawsInPlace) {
+  StartEmptyBoard();
+  FrameCell(Cursor, FrameErase);
+  const QImage before = window->ImPlansza->Canvas();
+  ClearBoard();
+  Board(5, 5) = TCell{3, 0, 1, {0, 0}};
+  AdoptBoard();
+  EXPECT_EQ(FilledCount, 1);
+  // Only the cell squares changed: the frame art around them is as it was.
+  const QImage& now = window->ImPlansza->Canvas();
+  EXPECT_EQ(now.copy(0, 0, 352, 40), before.copy(0, 0, 352, 40));
+  EXPECT_TRUE(SquareShows(162, 180, SpriteBronze, 3));
+}
+
+TEST_F(Window, PlaceCursorNeverPicksAGiven) {
+  ClearBoard();
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) Board(x, y).Given = !(x == 6 && y == 2);
+  for (int i = 0; i < 20; ++i) {
+    PlaceCursorRandomly();
+    EXPECT_EQ(Cursor, (TCellPos{6, 2}));
+  }
+}
+
+TEST_F(Window, MenuLayoutPerMode) {
+  struct Case {
+    TMenuMode mode;
+    std::vector<TLabel*> shown, hidden;
+    int helpTop, editTop;
+  };
+  TFGlowny& f = *window;
+  const Case cases[] = {
+      {mmGameFile,
+       {f.LNowaGra, f.LLatwo, f.LrozdajPonownie, f.LZapiszStanPlanszy, f.LWczytajPlansze},
+       {f.LNowaPustaPlansza, f.LZakladka},
+       265,
+       175},
+      {mmAssist,
+       {f.LNowaPustaPlansza, f.LUnieruchomPostawione, f.LSzukajRozwionzania, f.LCofnijRuch,
+        f.LZakladka},
+       {f.LNowaGra, f.LLatwo, f.LZapiszStanPlanszy, f.LWczytajPlansze},
+       228,
+       200},
+      {mmAssistFile,
+       {f.LNowaPustaPlansza, f.LZapiszStanPlanszy, f.LWczytajPlansze},
+       {f.LTrudno},
+       288,
+       200},
+      {mmGame, {f.LNowaGra, f.LTrudno}, {f.LZapiszStanPlanszy, f.LCofnijRuch}, 200, 175},
+  };
+  SaveEnabled = true;
+  BookmarkEnabled = false;
+  for (const Case& c : cases) {
+    DrawMenu(c.mode);
+    for (TLabel* l : c.shown) EXPECT_TRUE(l->isVisible()) << c.mode << l->text().toStdString();
+    for (TLabel* l : c.hidden) EXPECT_FALSE(l->isVisible()) << c.mode << l->text().toStdString();
+    EXPECT_EQ(f.LPomoc->y(), c.helpTop) << c.mode;
+    EXPECT_EQ(f.LEdycja->y(), c.editTop) << c.mode;
+    EXPECT_EQ(f.LGraZKomputrem->y(), 5) << c.mode;
+    EXPECT_TRUE(f.LPomoc->isEnabled());
+  }
+  DrawMenu(mmAssistFile);
+  EXPECT_EQ(f.LZapiszStanPlanszy->y(), 220);
+  EXPECT_TRUE(f.LZapiszStanPlanszy->isEnabled());
+  EXPECT_FALSE(f.LZakladka->isEnabled());
+  BookmarkEnabled = true;
+  LayoutMenu(mmAssistFile);
+  EXPECT_TRUE(f.LZakladka->isEnabled());
+  EXPECT_EQ(f.LCofnijRuch->y(), 142);
+}
+
+TEST_F(Window, MenuPicturePieces) {
+  DrawMenu(mmGame);
+  const QImage& menu = window->ImMenu->Canvas();
+  const QImage headings = LoadJpegPicture("Teksty");
+  const QImage icons = LoadJpegPicture("Ikonki");
+  const QImage lamps = LoadJpegPicture("Poziomy");
+  EXPECT_EQ(menu.copy(40, 200, 122, 15), headings.copy(0, 45, 122, 15));  // "POMOC" at x 40
+  EXPECT_EQ(menu.copy(0, 155, 162, 15), headings.copy(0, 15, 162, 15));
+  EXPECT_EQ(menu.copy(10, 25, 28, 28), icons.copy(1, 0, 28, 28));     // icon 1
+  EXPECT_EQ(menu.copy(10, 195, 28, 28), icons.copy(169, 0, 28, 28));  // icon 7
+  EXPECT_EQ(menu.copy(26, 95, 23, 23), lamps.copy(46, 0, 23, 23));    // level 3 at x 26
+  DrawMenu(mmGameFile);
+  EXPECT_EQ(window->ImMenu->Canvas().copy(10, 190, 28, 28), icons.copy(223, 0, 28, 28));  // icon 9
+}
+
+TEST_F(Window, HeadingsSwitchTheMenu) {
+  struct Step {
+    TLabel* TFGlowny::*label;
+    TMenuMode after;
+  };
+  const Step steps[] = {
+      {&TFGlowny::LEdycja, mmGameFile},    {&TFGlowny::LPomocnik, mmAssistFile},
+      {&TFGlowny::LEdycja, mmAssist},      {&TFGlowny::LGraZKomputrem, mmGame},
+      {&TFGlowny::LGraZKomputrem, mmGame},  // disabled: takes no click
+  };
+  for (const Step& s : steps) {
+    Click(window.get()->*s.label);
+    EXPECT_EQ(MenuMode, s.after);
+  }
+  Click(window->LPomoc);
+  ASSERT_EQ(openedDocuments.size(), 1u);
+  EXPECT_EQ(openedDocuments[0], QDir(StartDir).filePath("Help/LomizaH.htm"));
+}
+
+TEST_F(Window, ClickDuringASweepRunsAfterTheBoardStartOnce) {
+  // A press posted into the sweep must neither run inside it nor be lost.
+  int starts = 0;
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(CommandRunning());
+    QTest::mouseClick(window->LLatwo, Qt::LeftButton, {}, QPoint(2, 2));
+    ++starts;
+  });
+  Click(window->LSrednio);
+  for (int i = 0; i < 10; ++i) Settle();
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(Level, 1);  // the held click started a second game after the first
+  EXPECT_EQ(PlayMode, pmGame);
+  int filled = 0;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) filled += Board(x, y).Filled;
+  EXPECT_EQ(FilledCount, filled);
+}
+
+TEST_F(Window, CloseDuringACommandWaitsForIt) {
+  bool closedInside = false;
+  QTimer::singleShot(0, [&] {
+    window->close();
+    closedInside = !window->isVisible();
+  });
+  Click(window->LLatwo);
+  EXPECT_FALSE(closedInside);
+  Settle();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(SpriteRed, nullptr);
+}
+
+}  // namespace

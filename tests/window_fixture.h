@@ -1,0 +1,81 @@
+// A real main window on the offscreen platform, with the game's globals reset
+// and waits at zero, plus the input a player would give it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "board.h"
+#include "generator.h"
+#include "play/state.h"
+#include "random.h"
+#include "render/assets.h"
+#include "ui/UGlowny.h"
+#include "ui/cues.h"
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetBoardModel();
+    ResetPlayState();
+    ScriptRandom({});
+    ResetLastCue();
+    OpenDocument = [this](const QString& path) { openedDocuments.push_back(path); };
+    window = std::make_unique<TFGlowny>();
+    window->show();
+    Settle();
+  }
+
+  void TearDown() override {
+    window.reset();
+    ScriptRandom({});
+  }
+
+  // Lets posted events, timers and held input run.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+
+  static void Click(QWidget* w, QPoint at = QPoint(2, 2)) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    Settle();
+  }
+
+  // A press on the board surface at pixel (x, y).
+  void PressBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers mods = {}) {
+    QTest::mousePress(window->ImPlansza, button, mods, QPoint(x, y));
+    QTest::mouseRelease(window->ImPlansza, button, mods, QPoint(x, y));
+    Settle();
+  }
+
+  // A press in the middle of cell (X, Y).
+  void PressCell(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    PressBoard(27 + (x - 1) * 33 + 15, 45 + (y - 1) * 33 + 15, button);
+  }
+
+  void Key(int key, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(window.get(), Qt::Key(key), mods);
+    Settle();
+  }
+
+  void Type(char digit) {
+    QTest::keyClick(window.get(), digit);
+    Settle();
+  }
+
+  // The colour of a pixel of the board surface.
+  QColor BoardPixel(int x, int y) const { return window->ImPlansza->Canvas().pixelColor(x, y); }
+
+  // True when the 30x30 square at (x, y) of the board equals the sprite square.
+  bool SquareShows(int x, int y, const QImage* strip, int digit) const {
+    const QImage cell = window->ImPlansza->Canvas().copy(x, y, 30, 30);
+    return cell == strip->copy(30 * (digit - 1), 0, 30, 30);
+  }
+
+  std::unique_ptr<TFGlowny> window;
+  std::vector<QString> openedDocuments;
+};

@@ -1,0 +1,113 @@
+// Qt implementation of the form's building blocks.
+#include "ui/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+int ShiftStateOf(const QInputEvent* event, bool doubleClick) {
+  int s = 0;
+  const Qt::KeyboardModifiers m = event->modifiers();
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  if (auto* me = dynamic_cast<const QMouseEvent*>(event)) {
+    const Qt::MouseButtons b = me->buttons();
+    if (b & Qt::LeftButton) s |= ssLeft;
+    if (b & Qt::RightButton) s |= ssRight;
+    if (b & Qt::MiddleButton) s |= ssMiddle;
+  }
+  if (doubleClick) s |= ssDouble;
+  return s;
+}
+
+TImage::TImage(QWidget* parent, int x, int y, int w, int h)
+    : QWidget(parent), picture(w, h, QImage::Format_RGB32) {
+  picture.fill(Qt::black);
+  setGeometry(x, y, w, h);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TImage::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  if (stretched)
+    p.drawImage(rect(), picture);
+  else
+    p.drawImage(e->rect(), picture, e->rect());
+}
+
+void TImage::mousePressEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  emit MouseDown(e->button(), ShiftStateOf(e), pos.x(), pos.y());
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e) {
+  if (rect().contains(e->position().toPoint())) emit Click();
+}
+
+TLabel::TLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption)
+    : QLabel(caption, parent) {
+  setGeometry(x, y, w, h);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAutoFillBackground(false);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setTextFormat(Qt::PlainText);
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  if (text().isEmpty()) return;
+  QPainter p(this);
+  p.setFont(font());
+  const QRect r = rect();
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+  if (isEnabled()) {
+    p.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+    p.drawText(r, flags, text());
+    return;
+  }
+  // The engraved look of a disabled caption: a white echo under a grey text.
+  p.setPen(QColor(255, 255, 255));
+  p.drawText(r.translated(1, 1), flags, text());
+  p.setPen(QColor(160, 160, 160));
+  p.drawText(r, flags, text());
+}
+
+void TLabel::mousePressEvent(QMouseEvent* e) {
+  pressedInside = true;
+  const QPoint pos = e->position().toPoint();
+  emit MouseDown(e->button(), ShiftStateOf(e), pos.x(), pos.y());
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+  // A double click is a press and a click again, as the classic desktop sends it.
+  pressedInside = true;
+  const QPoint pos = e->position().toPoint();
+  emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
+}
+
+void TLabel::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  emit MouseMove(ShiftStateOf(e), pos.x(), pos.y());
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  emit MouseUp(e->button(), ShiftStateOf(e), pos.x(), pos.y());
+  // A click is a left press and release over the label.
+  if (pressedInside && e->button() == Qt::LeftButton && rect().contains(pos)) {
+    pressedInside = false;
+    emit Click();
+  }
+  if (e->buttons() == Qt::NoButton) pressedInside = false;
+}
+
+QWidget* MakePanel(QWidget* parent, int x, int y, int w, int h, bool visible) {
+  auto* panel = new QWidget(parent);
+  panel->setGeometry(x, y, w, h);
+  panel->setVisible(visible);
+  return panel;
+}
