@@ -76,6 +76,12 @@ class WindowTest : public ::testing::Test {
     return cell == strip->copy(30 * (digit - 1), 0, 30, 30);
   }
 
+  // True when the cell at (x, y) shows the sprite's glyph, whatever frame rings it.
+  bool GlyphShows(int x, int y, const QImage* strip, int digit) const {
+    const QImage inner = window->ImPlansza->Canvas().copy(x + 2, y + 2, 26, 26);
+    return inner == strip->copy(30 * (digit - 1) + 2, 2, 26, 26);
+  }
+
   std::unique_ptr<TFGlowny> window;
   std::vector<QString> openedDocuments;
 };

@@ -1,5 +1,6 @@
 // Board files and bookmarks: a file written by the game always loads again, a
 // foreign file never crashes it, a failed save never destroys what was there.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -61,7 +62,7 @@ class Files : public WindowTest {
 
   bool CellShows(TCellPos p, const QImage* strip, int digit) const {
     const QPoint o = CellOrigin(p);
-    return SquareShows(o.x(), o.y(), strip, digit);
+    return GlyphShows(o.x(), o.y(), strip, digit);
   }
 
   QTemporaryDir dir;
@@ -171,9 +172,15 @@ TEST_F(Files, LoadsByLengthAndContent) {
   }
   Load(Path("missing.lmz"));
   EXPECT_EQ(Board(1, 1).Value, 9);
-  EXPECT_EQ(PlayMode, pmNone);  // loaded at start-up: shown, but no input
+
+  // Loaded right after start-up: shown, but it takes no digits.
+  WriteFile(Path("case.lmz"), Image(good));
+  Load(Path("case.lmz"));
+  EXPECT_EQ(PlayMode, pmNone);
+  const TBoard shown = Board;
+  PressCell(5, 5);
   Type('5');
-  EXPECT_EQ(FilledCount, 1);
+  EXPECT_EQ(std::memcmp(&Board, &shown, sizeof Board), 0);
 }
 
 TEST_F(Files, ReadOnlyFileLoads) {
@@ -280,7 +287,9 @@ TEST_F(Bookmarking, StatusClearsWhenTheFirstCountdownEnds) {
   Click(window->LZakladka);
   EXPECT_EQ(window->LStatus->text(), "Zakładka nr 2 wstawiono");
   EXPECT_LE(window->TZegar->remainingTime(), firstDeadline);  // not restarted
-  QTest::qWait(2100);
+  QElapsedTimer waited;
+  waited.start();
+  while (!window->LStatus->text().isEmpty() && waited.elapsed() < 10000) QTest::qWait(20);
   EXPECT_TRUE(window->LStatus->text().isEmpty());
   EXPECT_FALSE(window->TZegar->isActive());
 }

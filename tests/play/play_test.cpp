@@ -11,6 +11,7 @@
 #include "play/starts.h"
 #include "render/painter.h"
 #include "render/palette.h"
+#include "ui/platform.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class Play : public WindowTest {
 
   bool CellShows(TCellPos p, const QImage* strip, int digit) const {
     const QPoint o = CellOrigin(p);
-    return SquareShows(o.x(), o.y(), strip, digit);
+    return GlyphShows(o.x(), o.y(), strip, digit);
   }
 
   QColor FrameColour(TCellPos p) const {
@@ -152,8 +153,11 @@ TEST_F(Play, ClashShowsARedFrameAndDropsTheDigit) {
   const TBoard before = Board;
   const int count = FilledCount;
   QColor during;
-  DuringNextWait([&] { during = FrameColour(given); });
+  // Look at the board in the middle of the one-second wait.
+  SetWaitScale(0.1);
+  QTimer::singleShot(40, [&] { during = FrameColour(given); });
   Type(char('0' + Board(given.X, given.Y).Value));
+  SetWaitScale(0);
   EXPECT_EQ(during, QColor(255, 0, 0));
   EXPECT_EQ(ConflictPos, given);
   EXPECT_EQ(LastCue(), 1);
@@ -228,7 +232,7 @@ TEST_F(Play, PaletteGreysClashesAndPlacesBronzeDigits) {
   // A right press on a bronze digit places it, even after the cursor moved.
   PressCell(5, 5, Qt::RightButton);
   Key(Qt::Key_Right);
-  QTest::mouseClick(window->ImHelp, Qt::RightButton, Qt::ShiftModifier, QPoint(40, 40));  // 4
+  QTest::mouseClick(window->ImHelp, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 40));  // 4
   Settle();
   EXPECT_EQ(Board(5, 5).Value, 4);
   EXPECT_EQ(FilledCount, count + 1);

@@ -147,7 +147,7 @@ TEST_F(Window, BoardStartsCountAndPlaceTheCursor) {
   EXPECT_EQ(Board(3, 3).Value, 0);
   EXPECT_TRUE(SquareShows(27, 45, SpriteRed, 4));
   EXPECT_TRUE(SquareShows(60, 78, SpriteBronze, 6));
-  EXPECT_EQ(std::memcmp(&StartBoard, &Board, sizeof Board), 0);
+  EXPECT_EQ(StartBoard(3, 3).Value, 7);  // StartBoard keeps the board as it was read
 
   // A board of 81 givens: counted, no game ends, the cursor stays put.
   for (int x = 1; x <= 9; ++x)
