@@ -37,7 +37,7 @@ void WriteJpeg(const QImage& image, const QString& path) {
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_set_quality(&info, 97, TRUE);
   info.dct_method = JDCT_ISLOW;
   for (int c = 0; c < info.num_components; ++c) {
     info.comp_info[c].h_samp_factor = 1;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-// Quality 95, baseline, every channel at full resolution (4:4:4): the grid
+// Quality 97, baseline, every channel at full resolution (4:4:4): the grid
 // lines are one pixel wide and would smear under halved chroma.
 void WriteJpeg(const QImage& image, const QString& path);
 

@@ -36,16 +36,17 @@ DigitStyle StyleOf(int x, int y) {
   return DigitStyle::Grey;
 }
 
-// Lighter everywhere, most under a light falling from the upper left.
-void Wash(QImage& board) {
-  const QPointF spot(kField.left() + 118, kField.top() + 104);
+// Lighter by `base` everywhere and by up to `base + spot` under a light
+// falling from the upper left.
+void Wash(QImage& board, double base, double spot) {
+  const QPointF centre(kField.left() + 118, kField.top() + 104);
   for (int y = kField.top(); y <= kField.bottom(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(board.scanLine(y));
     for (int x = kField.left(); x <= kField.right(); ++x) {
-      const double dx = x - spot.x();
-      const double dy = y - spot.y();
+      const double dx = x - centre.x();
+      const double dy = y - centre.y();
       const double light = std::exp(-(dx * dx + dy * dy) / (2 * 120.0 * 120.0));
-      const double w = 0.40 + 0.36 * light;
+      const double w = base + spot * light;
       const QRgb p = row[x];
       auto lift = [w](int c) { return static_cast<int>(std::lround(c + (255 - c) * w)); };
       row[x] = qRgb(lift(qRed(p)), lift(qGreen(p)), lift(qBlue(p)));
@@ -57,16 +58,23 @@ void Wash(QImage& board) {
 
 QImage DrawStartBoard() {
   QImage board = DrawBoard();
+  Wash(board, 0.24, 0.30);
   MakeSolution();
+  QPainter p(&board);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
-      const QImage glyph = DrawDigitLayer(StyleOf(x, y), Board(x, y).Value);
-      kit::Over(board, glyph, kCellOrigin[x - 1], kCellOrigin[y - 1] + 18);
+      // The grey overlay digits are light already; the others fade more.
+      const DigitStyle style = StyleOf(x, y);
+      p.setOpacity(style == DigitStyle::Grey ? 0.9 : style == DigitStyle::Red ? 0.5 : 0.55);
+      p.drawImage(kCellOrigin[x - 1], kCellOrigin[y - 1] + 18,
+                  DrawDigitLayer(style, Board(x, y).Value));
     }
   }
-  Wash(board);
+  p.end();
+  Wash(board, 0.0, 0.30);
   // The cursor frame at cell (4, 7), where the painter would draw it.
-  QPainter p(&board);
+  p.begin(&board);
+  p.setOpacity(1.0);
   p.setPen(QColor(128, 150, 236));
   p.drawRect(kCellOrigin[3] + 1, kCellOrigin[6] + 18 + 1, 27, 27);
   return board;

@@ -1,0 +1,355 @@
+// The embedded pictures, sprites and sounds keep the sizes, strip layouts and
+// pixel geometry the painter places things by, and the decoder reads them
+// through the game's own lookup without ever drawing garbage.
+#include "render/assets.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr QRgb kCell = 0xFFDCD9D9;  // 220,217,217
+constexpr QRgb kMenu = 0xFFEAEAEA;  // 234,234,234
+constexpr QRgb kSentinel = 0xFFFF00FF;
+// Levels a flat area may stray from its colour next to a one-pixel dark line
+// after JPEG coding.
+constexpr int kJpeg = 10;
+constexpr int kOrigins[9] = {27, 60, 93, 129, 162, 195, 231, 264, 297};
+
+int Distance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+QByteArray Bytes(const QString& folder, const QString& name) {
+  QFile file(ResourcePath(folder, name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage Decoded(const QString& name, QSize size) {
+  QImage target(size, QImage::Format_RGB32);
+  target.fill(kSentinel);
+  LoadJpegResource(name, target);
+  return target;
+}
+
+bool IsDark(QRgb p) {
+  return qRed(p) < 130 && qGreen(p) < 110 && qBlue(p) < 110;
+}
+bool IsLight(QRgb p) {
+  return std::min({qRed(p), qGreen(p), qBlue(p)}) > 200;
+}
+
+TEST(Pictures, EachDecodesWhollyToItsSizeWhateverTheCaseOfItsName) {
+  const struct {
+    const char* name;
+    QSize size;
+  } pictures[] = {{"PlanszaStart", {352, 387}}, {"plansza", {352, 387}}, {"TLOHELP", {102, 102}},
+                  {"tloMENU", {162, 331}},      {"Teksty", {162, 60}},   {"Poziomy", {69, 23}},
+                  {"Ikonki", {280, 28}},        {"Tlo", {700, 500}},     {"Prosba", {200, 100}},
+                  {"Gratulacje", {200, 200}},   {"Zakladki", {110, 150}}};
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.name);
+    EXPECT_EQ(LoadJpegPicture(picture.name).size(), picture.size);
+    const QImage image = Decoded(picture.name, picture.size);
+    int untouched = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) untouched += image.pixel(x, y) == kSentinel;
+    }
+    EXPECT_EQ(untouched, 0);
+  }
+}
+
+TEST(Pictures, BoardGridMatchesTheCellOriginsAndRings) {
+  const QImage board = Decoded("Plansza", {352, 387});
+  const QImage start = Decoded("PlanszaStart", {352, 387});
+  for (int column = 0; column < 9; ++column) {
+    for (int row = 0; row < 9; ++row) {
+      SCOPED_TRACE(testing::Message() << "cell " << column + 1 << "," << row + 1);
+      const int x = kOrigins[column];
+      const int y = kOrigins[row] + 18;
+      for (int j = 0; j < 30; ++j) {
+        for (int i = 0; i < 30; ++i) ASSERT_LE(Distance(board.pixel(x + i, y + j), kCell), kJpeg);
+      }
+      for (int i = 0; i < 30; ++i) {
+        // Ring pixel, then the light pixel just outside it.
+        const QPoint rings[4][2] = {{{x - 1, y + i}, {x - 2, y + i}},
+                                    {{x + 30, y + i}, {x + 31, y + i}},
+                                    {{x + i, y - 1}, {x + i, y - 2}},
+                                    {{x + i, y + 30}, {x + i, y + 31}}};
+        for (const auto& ring : rings) {
+          ASSERT_TRUE(IsDark(board.pixel(ring[0]))) << ring[0].x() << "," << ring[0].y();
+          // The start picture is washed lighter, yet its rings still stand out.
+          ASSERT_LT(qGray(start.pixel(ring[0])), qGray(start.pixel(ring[1])) - 20)
+              << ring[0].x() << "," << ring[0].y();
+        }
+      }
+    }
+  }
+  // One light pixel between the rings of a box, four between boxes, and the
+  // light margin before the dark frame.
+  for (int light : {58, 91, 124, 125, 126, 127, 160, 193, 226, 229, 262, 295, 21, 25, 328, 332}) {
+    EXPECT_TRUE(IsLight(board.pixel(light, 200))) << "x " << light;
+    EXPECT_TRUE(IsLight(board.pixel(150, light + 18))) << "y " << light + 18;
+  }
+  for (QPoint frame : {QPoint(10, 200), QPoint(340, 200), QPoint(150, 20), QPoint(150, 370)}) {
+    EXPECT_TRUE(IsDark(board.pixel(frame))) << frame.x() << "," << frame.y();
+    EXPECT_EQ(Distance(board.pixel(frame), start.pixel(frame)), 0);
+  }
+}
+
+TEST(Pictures, StartPictureShowsAFadedDigitInEveryCellAndABlueCursorAtColumn4Row7) {
+  const QImage start = Decoded("PlanszaStart", {352, 387});
+  for (int column = 0; column < 9; ++column) {
+    for (int row = 0; row < 9; ++row) {
+      int darkest = 255;
+      int lightest = 0;
+      for (int j = 3; j < 28; ++j) {
+        for (int i = 6; i < 27; ++i) {
+          const int grey = qGray(start.pixel(kOrigins[column] + i, kOrigins[row] + 18 + j));
+          darkest = std::min(darkest, grey);
+          lightest = std::max(lightest, grey);
+        }
+      }
+      EXPECT_GT(lightest - darkest, 30) << "cell " << column + 1 << "," << row + 1;
+    }
+  }
+  const int x = kOrigins[3];
+  const int y = kOrigins[6] + 18;
+  for (QPoint frame : {QPoint(x + 1, y + 10), QPoint(x + 28, y + 20), QPoint(x + 15, y + 1),
+                       QPoint(x + 15, y + 28)}) {
+    const QRgb p = start.pixel(frame);
+    EXPECT_GT(qBlue(p), qRed(p) + 40) << frame.x() << "," << frame.y();
+  }
+}
+
+TEST(Pictures, PaletteGridHasItsInteriorsRingsAndBorder) {
+  const QImage grid = Decoded("TloHelp", {102, 102});
+  for (int across : {3, 36, 69}) {
+    for (int down : {3, 36, 69}) {
+      for (int j = 0; j < 30; ++j) {
+        for (int i = 0; i < 30; ++i)
+          ASSERT_LE(Distance(grid.pixel(across + i, down + j), kCell), kJpeg);
+      }
+    }
+  }
+  for (int v : {0, 2, 33, 35, 66, 68, 99, 101}) {
+    EXPECT_TRUE(IsDark(grid.pixel(v, 20))) << "x " << v;
+    EXPECT_TRUE(IsDark(grid.pixel(20, v))) << "y " << v;
+  }
+  for (int v : {1, 34, 67, 100}) {
+    EXPECT_TRUE(IsLight(grid.pixel(v, 20))) << "x " << v;
+    EXPECT_TRUE(IsLight(grid.pixel(20, v))) << "y " << v;
+  }
+}
+
+TEST(Pictures, MenuBackgroundIsPlainLightGrey) {
+  const QImage menu = Decoded("TloMenu", {162, 331});
+  for (int y = 0; y < menu.height(); ++y) {
+    for (int x = 0; x < menu.width(); ++x) ASSERT_LE(Distance(menu.pixel(x, y), kMenu), 2);
+  }
+}
+
+// Every piece cut by the menu holds something, and its edges are the menu's
+// grey, so no cut shows a sliver of its neighbour.
+TEST(Pictures, StripCutsHoldOneWholePieceEach) {
+  const struct {
+    const char* name;
+    QSize size;
+    std::vector<QRect> cuts;
+  } strips[] = {
+      {"Ikonki",
+       {280, 28},
+       {{1, 0, 28, 28},
+        {29, 0, 28, 28},
+        {57, 0, 28, 28},
+        {85, 0, 28, 28},
+        {113, 0, 28, 28},
+        {141, 0, 28, 28},
+        {169, 0, 28, 28},
+        {197, 0, 28, 28},
+        {223, 0, 28, 28},
+        {251, 0, 28, 28}}},
+      {"Teksty",
+       {162, 60},
+       {{0, 0, 162, 15}, {0, 15, 162, 15}, {0, 30, 162, 15}, {0, 45, 162, 15}}},
+      // A lamp's last three rows lie under the next lamp, so they stay empty.
+      {"Poziomy", {69, 23}, {{0, 0, 23, 20}, {23, 0, 23, 20}, {46, 0, 23, 20}}},
+  };
+  for (const auto& strip : strips) {
+    const QImage image = Decoded(strip.name, strip.size);
+    for (size_t k = 0; k < strip.cuts.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << strip.name << " piece " << k + 1);
+      const QRect cut = strip.cuts[k];
+      int ink = 0;
+      int edge = 0;
+      for (int y = cut.top(); y <= cut.bottom(); ++y) {
+        for (int x = cut.left(); x <= cut.right(); ++x) {
+          const int d = Distance(image.pixel(x, y), kMenu);
+          ink += d > 60;
+          const bool onEdge = x == cut.left() || x == cut.right() ||
+                              (strip.name != std::string("Teksty") && y == cut.top());
+          if (onEdge) edge = std::max(edge, d);
+        }
+      }
+      EXPECT_GT(ink, 20);
+      EXPECT_LE(edge, 12);
+    }
+  }
+  const QImage lamps = Decoded("Poziomy", {69, 23});
+  for (int y = 20; y < 23; ++y) {
+    for (int x = 0; x < 69; ++x) EXPECT_LE(Distance(lamps.pixel(x, y), kMenu), 12);
+  }
+}
+
+TEST(Sprites, StripsAre24BitBitmapsOfTheirSizes) {
+  const struct {
+    const char* name;
+    int width;
+  } sprites[] = {{"CyfryRed", 270}, {"CyfryBronz", 270}, {"CyfrySzare", 270}, {"CyfraPusta", 30}};
+  for (const auto& sprite : sprites) {
+    SCOPED_TRACE(sprite.name);
+    const QByteArray bmp = Bytes("sprites", sprite.name);
+    ASSERT_GE(bmp.size(), 54);
+    EXPECT_TRUE(bmp.startsWith("BM"));
+    const auto* header = reinterpret_cast<const uchar*>(bmp.constData());
+    EXPECT_EQ(qFromLittleEndian<qint32>(header + 18), sprite.width);
+    EXPECT_EQ(qFromLittleEndian<qint32>(header + 22), 30);
+    EXPECT_EQ(qFromLittleEndian<quint16>(header + 28), 24);
+    EXPECT_EQ(qFromLittleEndian<quint32>(header + 30), 0u);  // uncompressed
+  }
+  LoadDigitSprites();
+  for (QImage* sprite : {SpriteRed, SpriteBronze, SpriteGrey}) {
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->size(), QSize(270, 30));
+    EXPECT_EQ(sprite->format(), QImage::Format_RGB32);
+  }
+  ASSERT_NE(SpriteEmpty, nullptr);
+  EXPECT_EQ(SpriteEmpty->size(), QSize(30, 30));
+  FreeDigitSprites();
+  EXPECT_EQ(SpriteRed, nullptr);
+  EXPECT_EQ(SpriteBronze, nullptr);
+  EXPECT_EQ(SpriteGrey, nullptr);
+  EXPECT_EQ(SpriteEmpty, nullptr);
+}
+
+// Outside x 6..26, y 3..27 of its square a glyph is the cell colour exactly
+// or a shadow within three levels of it; the frame ring never touches it.
+TEST(Sprites, GlyphsStayInsideTheirBoxOnTheCellColour) {
+  LoadDigitSprites();
+  const struct {
+    const char* name;
+    const QImage* strip;
+  } strips[] = {{"red", SpriteRed}, {"bronze", SpriteBronze}, {"grey", SpriteGrey}};
+  for (const auto& strip : strips) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      SCOPED_TRACE(testing::Message() << strip.name << " " << digit);
+      const int left = 30 * (digit - 1);
+      int ink = 0;
+      for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+          const QRgb p = strip.strip->pixel(left + x, y);
+          const bool inBox = x >= 6 && x <= 26 && y >= 3 && y <= 27;
+          if (!inBox) {
+            ASSERT_LE(Distance(p, kCell), 3) << x << "," << y;
+          }
+          ink += Distance(p, kCell) > 40;
+        }
+      }
+      EXPECT_GT(ink, 40);
+      EXPECT_EQ(strip.strip->pixel(left, 0), kCell);
+      EXPECT_EQ(strip.strip->pixel(left + 29, 29), kCell);
+    }
+  }
+  // The solution overlay is flat grey, not shaded.
+  bool flat = false;
+  for (int x = 0; x < 30 && !flat; ++x) {
+    for (int y = 0; y < 30 && !flat; ++y)
+      flat = SpriteGrey->pixel(120 + x, y) == qRgb(169, 169, 169);
+  }
+  EXPECT_TRUE(flat);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(SpriteEmpty->pixel(x, y), kCell);
+  }
+  FreeDigitSprites();
+}
+
+TEST(Sounds, AreCompleteMonoPcmWavesThatNeverClip) {
+  const struct {
+    const char* name;
+    quint32 rate;
+    quint16 bits;
+    quint32 bytes;
+  } sounds[] = {{"blond", 22050, 16, 14894}, {"KONIEC", 11025, 8, 15823}};
+  for (const auto& sound : sounds) {
+    SCOPED_TRACE(sound.name);
+    const QByteArray wave = Bytes("sounds", sound.name);
+    ASSERT_GE(wave.size(), 44);
+    const auto* h = reinterpret_cast<const uchar*>(wave.constData());
+    EXPECT_EQ(wave.left(4), "RIFF");
+    EXPECT_EQ(qFromLittleEndian<quint32>(h + 4), static_cast<quint32>(wave.size() - 8));
+    EXPECT_EQ(wave.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(qFromLittleEndian<quint16>(h + 20), 1);  // PCM
+    EXPECT_EQ(qFromLittleEndian<quint16>(h + 22), 1);  // mono
+    EXPECT_EQ(qFromLittleEndian<quint32>(h + 24), sound.rate);
+    EXPECT_EQ(qFromLittleEndian<quint32>(h + 28), sound.rate * sound.bits / 8);
+    EXPECT_EQ(qFromLittleEndian<quint16>(h + 34), sound.bits);
+    EXPECT_EQ(wave.mid(36, 4), "data");
+    ASSERT_EQ(qFromLittleEndian<quint32>(h + 40), sound.bytes);
+    ASSERT_GE(static_cast<quint32>(wave.size()), 44 + sound.bytes);
+    const int count = static_cast<int>(sound.bytes * 8 / sound.bits);
+    auto level = [&](int i) {  // -1..1
+      return sound.bits == 16 ? qFromLittleEndian<qint16>(h + 44 + 2 * i) / 32768.0
+                              : (h[44 + i] - 128) / 128.0;
+    };
+    double peak = 0;
+    for (int i = 0; i < count; ++i) peak = std::max(peak, std::abs(level(i)));
+    EXPECT_GT(peak, 0.3);
+    EXPECT_LT(peak, 0.95);
+    // Soft attack and release: no jump from or to silence.
+    EXPECT_LT(std::abs(level(0)), 0.02);
+    EXPECT_LT(std::abs(level(count - 1)), 0.02);
+  }
+}
+
+TEST(Lookup, FindsEmbeddedPathsWithoutRegardToCase) {
+  EXPECT_EQ(ResourcePath("sounds", "BLOND"), ":/sounds/Blond.wav");
+  EXPECT_EQ(ResourcePath("pictures", "plansza.JPG"), ":/pictures/Plansza.jpg");
+  EXPECT_EQ(ResourcePath("sprites", "cyfrapusta"), ":/sprites/CyfraPusta.bmp");
+  EXPECT_EQ(ResourcePath("pictures", "PlanszaS"), "");
+  EXPECT_EQ(ResourcePath("sounds", "Plansza"), "");
+}
+
+TEST(Decoder, RefusesDamagedBytesAndLeavesTheTargetUntouched) {
+  const QByteArray good = Bytes("pictures", "Poziomy");
+  const QByteArray damaged[] = {good.left(good.size() / 2), good.left(40),
+                                QByteArray("not a picture"), QByteArray()};
+  for (const QByteArray& bytes : damaged) {
+    QImage target(69, 23, QImage::Format_RGB32);
+    target.fill(kSentinel);
+    EXPECT_FALSE(DecodeJpegInto(bytes, target));
+    EXPECT_EQ(target.pixel(0, 0), kSentinel);
+    EXPECT_EQ(target.pixel(68, 22), kSentinel);
+  }
+  QImage target(69, 23, QImage::Format_RGB32);
+  EXPECT_TRUE(DecodeJpegInto(good, target));
+}
+
+TEST(Decoder, UnknownPictureNameIsAFault) {
+  QImage target(20, 20, QImage::Format_RGB32);
+  target.fill(kSentinel);
+#ifdef QT_NO_DEBUG
+  LoadJpegResource("Nieznany", target);
+  EXPECT_EQ(target.pixel(10, 10), kSentinel);
+  EXPECT_TRUE(LoadJpegPicture("Nieznany").isNull());
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(LoadJpegResource("Nieznany", target), "Nieznany");
+#endif
+}
+
+}  // namespace
