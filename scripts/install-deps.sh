@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
   xvfb x11-apps imagemagick xdotool
   clang libclang-rt-14-dev
   dpkg-dev fakeroot lintian desktop-file-utils appstream

@@ -33,9 +33,11 @@ struct TFGlowny::HeldEvent {
 
 namespace {
 
-// The window's labels are set in a free sans-serif at the classic pixel heights.
-QFont LabelFont(int pixels, bool bold) {
-  QFont f("DejaVu Sans");
+// The window's labels are set in a free sans-serif at the classic pixel
+// heights. Command captions use the condensed cut: the labels keep their
+// classic widths, and "Szukaj rozwiązania" must fit in 111 pixels.
+QFont LabelFont(int pixels, bool bold, const char* family = "DejaVu Sans") {
+  QFont f(family);
   f.setPixelSize(pixels);
   f.setBold(bold);
   f.setHintingPreference(QFont::PreferFullHinting);
@@ -51,7 +53,7 @@ void SetTextColour(QWidget* w, const QColor& colour) {
 
 TLabel* CommandLabel(QWidget* menu, int left, int w, const QString& caption) {
   auto* l = new TLabel(menu, left, 0, w, 13, caption);
-  l->setFont(LabelFont(12, true));
+  l->setFont(LabelFont(11, true, "DejaVu Sans Condensed"));
   SetTextColour(l, QColor(55, 0, 0));
   l->setCursor(Qt::PointingHandCursor);
   return l;
