@@ -1,7 +1,9 @@
 // The window at start-up, the painter's pixels, the board starts, the menu
 // layout per mode, and input that arrives while a command runs.
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
+#include <functional>
 
 #include "../window_fixture.h"
 #include "play/commands.h"
@@ -299,6 +301,46 @@ TEST_F(Window, CloseDuringACommandWaitsForIt) {
   Settle();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(SpriteRed, nullptr);
+}
+
+TEST_F(Window, WhichHandlersCloseThePopups) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"background", [&] { Click(window->ImTlo, QPoint(680, 300)); }, true},
+      {"title strip", [&] { Click(window->LListwaGorna); }, true},
+      {"hot spot", [&] { Click(window->LPodpowiedz); }, true},
+      {"key", [&] { QTest::keyClick(window.get(), Qt::Key_Left); }, false},
+      {"help heading", [&] { Click(window->LPomoc); }, false},
+      {"minimise", [&] { Click(window->LMinimize); }, false},
+  };
+  for (const Case& c : cases) {
+    window->showNormal();
+    window->PHelp->show();
+    window->PZakladki->show();
+    c.act();
+    EXPECT_EQ(window->PHelp->isHidden(), c.closes) << c.name;
+    EXPECT_EQ(window->PZakladki->isHidden(), c.closes) << c.name;
+  }
+}
+
+TEST_F(Window, TitleStripDragsTheWindowByTheMouse) {
+  const QPoint start = window->pos();
+  QCursor::setPos(200, 200);
+  QTest::mousePress(window->LListwaGorna, Qt::RightButton, {}, QPoint(50, 5));
+  ASSERT_TRUE(window->Dragging);
+  QCursor::setPos(230, 190);
+  QMouseEvent move(QEvent::MouseMove, QPointF(80, -5), QPointF(230, 190), Qt::NoButton,
+                   Qt::RightButton, {});
+  QCoreApplication::sendEvent(window->LListwaGorna, &move);
+  EXPECT_EQ(window->pos(), start + QPoint(30, -10));
+  QTest::mouseRelease(window->LListwaGorna, Qt::RightButton, {}, QPoint(80, -5));
+  EXPECT_FALSE(window->Dragging);
+  QCoreApplication::sendEvent(window->LListwaGorna, &move);  // no button: nothing
+  EXPECT_EQ(window->pos(), start + QPoint(30, -10));
 }
 
 }  // namespace
