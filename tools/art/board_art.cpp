@@ -104,11 +104,11 @@ QImage DrawBoardPlate(int x, int y) {
     // Fine strokes in the two upper corners.
     p.save();
     p.translate(9, 6);
-    Inlay(p, CornerFlourish(false), 0.9);
+    InlayTapered(p, CornerFlourish(false), 1.5);
     p.restore();
     p.save();
     p.translate(kBoardWidth - 9, 6);
-    Inlay(p, CornerFlourish(true), 0.9);
+    InlayTapered(p, CornerFlourish(true), 1.5);
     p.restore();
     PaintRecess(p);
   });

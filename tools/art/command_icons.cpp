@@ -77,28 +77,40 @@ void Sheet(QPainter& p, QRectF r, QColor paper, QColor ruling) {
   }
 }
 
-// A thick arrow swinging over the top and back to the left, its head pointing
-// down-left: the sign of starting over.
-QPainterPath CurvedArrow() {
-  QPainterPath band;
-  band.moveTo(20.5, 19);
-  band.cubicTo(21.5, 8, 13, 3.5, 7.5, 9);
-  band.lineTo(5.5, 7);
-  band.lineTo(4.5, 15.5);
-  band.lineTo(13, 14.5);
-  band.lineTo(10.6, 12.1);
-  band.cubicTo(14, 9, 17.5, 11.5, 16.5, 19);
-  band.closeSubpath();
-  return band;
+// A thick band along a circular arc, with an arrowhead at its end: the band
+// is a stroked arc, the head a triangle set on the tangent there.
+QPainterPath ArcArrow(QPointF centre, double radius, double from, double sweep, double band,
+                      double head) {
+  const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+  QPainterPath arc;
+  arc.arcMoveTo(circle, from);
+  arc.arcTo(circle, from, sweep);
+  QPainterPathStroker stroker;
+  stroker.setWidth(band);
+  stroker.setCapStyle(Qt::FlatCap);
+  QPainterPath shape = stroker.createStroke(arc);
+  // Tangent at the end, in screen coordinates (y down), pointing onward.
+  const double end = (from + sweep) * M_PI / 180.0;
+  const double turn = sweep > 0 ? 1.0 : -1.0;
+  const QPointF tip(centre.x() + radius * std::cos(end), centre.y() - radius * std::sin(end));
+  const QPointF onward(-std::sin(end) * turn, -std::cos(end) * turn);
+  const QPointF across(std::cos(end), -std::sin(end));
+  QPainterPath arrowHead;
+  arrowHead.moveTo(tip + onward * head * 1.05);
+  arrowHead.lineTo(tip + across * head);
+  arrowHead.lineTo(tip - across * head);
+  arrowHead.closeSubpath();
+  shape.addPath(arrowHead);
+  return shape.simplified();
 }
 
-void PaintArrowIcon(QPainter& p, QColor light, QColor dark, QColor line) {
-  const QPainterPath arrow = CurvedArrow();
-  QLinearGradient g(4, 4, 20, 20);
+void PaintArrowIcon(QPainter& p, const QPainterPath& arrow, QColor light, QColor dark,
+                    QColor line) {
+  QLinearGradient g(4, 3, 18, 21);
   g.setColorAt(0, light);
   g.setColorAt(1, dark);
   Shape(p, arrow, g, line, 1.0);
-  Gloss(p, arrow, 4, 11);
+  Gloss(p, arrow, 2, 11);
 }
 
 void PaintDownArrow(QPainter& p, QPointF tip, double scale) {
@@ -148,8 +160,10 @@ void PaintOpenFolder(QPainter& p) {
   FolderFront(p, QColor(255, 226, 120), QColor(226, 168, 40), QColor(130, 86, 14));
 }
 
+// Round and back to the start: most of a circle, turning anticlockwise.
 void PaintRestart(QPainter& p) {
-  PaintArrowIcon(p, QColor(255, 110, 96), QColor(176, 20, 24), QColor(110, 10, 14));
+  PaintArrowIcon(p, ArcArrow(QPointF(12, 12.5), 6.8, -40, 270, 3.6, 4.4), QColor(255, 116, 100),
+                 QColor(170, 18, 22), QColor(100, 8, 12));
 }
 
 void PaintNewSheet(QPainter& p) {
@@ -243,8 +257,10 @@ void PaintMagnifier(QPainter& p) {
   p.drawArc(QRectF(6, 6, 8, 8), 100 * 16, 70 * 16);
 }
 
+// Back to an earlier board: a half turn over the top, ending to the left.
 void PaintBack(QPainter& p) {
-  PaintArrowIcon(p, QColor(150, 230, 110), QColor(34, 136, 40), QColor(18, 80, 24));
+  PaintArrowIcon(p, ArcArrow(QPointF(12.5, 15), 7.2, -10, 190, 3.8, 4.6), QColor(156, 232, 112),
+                 QColor(30, 130, 38), QColor(16, 76, 22));
 }
 
 void PaintQuestion(QPainter& p) {
@@ -273,24 +289,19 @@ void PaintSave(QPainter& p) {
 
 void PaintCross(QPainter& p) {
   QPainterPath cross;
-  cross.addRoundedRect(QRectF(9, 2.5, 6, 19), 1.8, 1.8);
-  cross.addRoundedRect(QRectF(2.5, 9, 19, 6), 1.8, 1.8);
-  cross = cross.simplified();
-  p.save();
-  p.translate(12, 12);
-  p.rotate(45);
-  p.translate(-12, -12);
-  QLinearGradient purple(4, 4, 20, 20);
-  purple.setColorAt(0, QColor(210, 140, 255));
-  purple.setColorAt(0.5, QColor(140, 50, 200));
-  purple.setColorAt(1, QColor(86, 20, 130));
-  Shape(p, cross, purple, QColor(60, 10, 90), 1.0);
-  p.restore();
+  cross.addRoundedRect(QRectF(9.3, 1.5, 5.4, 21), 0.9, 0.9);
+  cross.addRoundedRect(QRectF(1.5, 9.3, 21, 5.4), 0.9, 0.9);
   QTransform turn;
   turn.translate(12, 12);
   turn.rotate(45);
   turn.translate(-12, -12);
-  Gloss(p, turn.map(cross), 2, 10);
+  cross = turn.map(cross.simplified());
+  QLinearGradient purple(4, 3, 20, 21);
+  purple.setColorAt(0, QColor(214, 150, 255));
+  purple.setColorAt(0.5, QColor(142, 52, 204));
+  purple.setColorAt(1, QColor(84, 18, 128));
+  Shape(p, cross, purple, QColor(56, 8, 86), 1.0);
+  Gloss(p, cross, 2, 10);
 }
 
 const IconPainter kIcons[10] = {PaintOpenFolder, PaintRestart, PaintNewSheet, PaintPadlock,

@@ -130,11 +130,11 @@ QImage Window(const Pictures& pictures, const std::vector<Piece>& menu,
   QImage window = pictures.at("Tlo");
   QPainter p(&window);
   const QPoint menuAt(38, 88);
+  p.setClipRect(QRect(menuAt, QSize(162, 331)));
   p.drawImage(menuAt, pictures.at("TloMenu"));
   for (const Piece& piece : menu) {
     p.drawImage(menuAt + piece.at, pictures.at(piece.picture).copy(piece.cut));
   }
-  p.setClipRect(QRect(menuAt, QSize(162, 331)));
   p.setRenderHint(QPainter::Antialiasing);
   for (const Caption& caption : captions) PaintCaption(p, caption, menuAt);
   p.setClipping(false);
@@ -142,7 +142,7 @@ QImage Window(const Pictures& pictures, const std::vector<Piece>& menu,
   if (playing) {
     p.drawImage(298 + 200 - 10 + 10, 54 + 190 + 10, Palette(pictures));
     const QPainterPath status =
-        kit::TextPath(QString::fromUtf8("Wstawiono zakładkę nr 2."), kit::Face::Sans, 11)
+        kit::TextPath(QString::fromUtf8("Zakładka nr 2 wstawiono"), kit::Face::Sans, 11)
             .translated(72, 466);
     p.fillPath(status, Qt::white);
   }
@@ -170,7 +170,7 @@ QImage DrawContactSheet(const std::vector<NamedPicture>& list) {
   };
   for (const NamedPicture& picture : list) {
     const int longest = std::max(picture.image.width(), picture.image.height());
-    const int factor = longest <= 40 ? 6 : longest <= 120 ? 4 : longest <= 300 ? 3 : 1;
+    const int factor = longest <= 40 ? 6 : longest <= 120 ? 4 : longest < 256 ? 3 : 1;
     tiles.push_back({factor > 1 ? QString("%1 x%2").arg(picture.name).arg(factor) : picture.name,
                      Enlarged(picture.image, factor)});
   }

@@ -43,30 +43,41 @@ void PaintRim(QPainter& p) {
   p.drawPath(Rounded(QRectF(2, 2, kWidth - 4, kHeight - 4), 12));
 }
 
-// The title strip along the top: a groove with inlaid bronze hairlines and a
-// small lozenge at each end.
+// A small cut stone set in a bronze rim, for the ends and middles of lines.
+void PaintJewel(QPainter& p, QPointF centre, double size) {
+  QPainterPath stone;
+  stone.moveTo(centre + QPointF(-size * 1.6, 0));
+  stone.lineTo(centre + QPointF(0, -size));
+  stone.lineTo(centre + QPointF(size * 1.6, 0));
+  stone.lineTo(centre + QPointF(0, size));
+  stone.closeSubpath();
+  p.setPen(QPen(QColor(10, 8, 8, 160), 1.4));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(stone.translated(0.4, 0.7));
+  QLinearGradient red(0, centre.y() - size, 0, centre.y() + size);
+  red.setColorAt(0, QColor(236, 110, 100));
+  red.setColorAt(0.5, QColor(168, 24, 28));
+  red.setColorAt(1, QColor(96, 8, 12));
+  p.setPen(QPen(QColor(192, 170, 132), 0.8));
+  p.setBrush(red);
+  p.drawPath(stone);
+}
+
+// The title strip along the top: a scroll in the corner and a long inlaid
+// hairline with a stone in its middle.
 void PaintTopStrokes(QPainter& p) {
-  QPainterPath groove;
-  groove.moveTo(22, 25.5);
-  groove.lineTo(596, 25.5);
-  Engrave(p, groove, 1.0);
-  for (double y : {9.5, 13.0}) {
-    QPainterPath line;
-    line.moveTo(232, y);
-    line.lineTo(590, y);
-    Inlay(p, line, y < 10 ? 0.7 : 0.5);
-  }
-  QPainterPath lozenge;
-  lozenge.moveTo(218, 11.2);
-  lozenge.lineTo(224, 8.2);
-  lozenge.lineTo(230, 11.2);
-  lozenge.lineTo(224, 14.2);
-  lozenge.closeSubpath();
-  Inlay(p, lozenge, 0.8);
   p.save();
-  p.translate(16, 7);
-  Inlay(p, CornerFlourish(false), 0.9);
+  p.translate(14, 6);
+  InlayTapered(p, CornerFlourish(false), 1.6);
   p.restore();
+  InlayTapered(p, Hairline(96, 598, 9.6), 1.5);
+  PaintJewel(p, QPointF(352, 9.8), 3.2);
+}
+
+// A groove round the face below the title strip, a few pixels inside the
+// window's edge; its top line closes the strip the window is dragged by.
+void PaintInnerGroove(QPainter& p) {
+  Engrave(p, Rounded(QRectF(6.5, 27.5, kWidth - 13, kHeight - 34), 9), 0.9);
 }
 
 void PaintButton(QPainter& p, QPointF centre, bool close) {
@@ -161,6 +172,8 @@ void PaintStatusSlot(QPainter& p) {
   fill.setColorAt(1, QColor(30, 28, 30));
   p.setBrush(fill);
   p.drawPath(Rounded(slot, 6));
+  PaintJewel(p, QPointF(slot.left() - 9, slot.center().y()), 2.6);
+  PaintJewel(p, QPointF(slot.right() + 9, slot.center().y()), 2.6);
 }
 
 }  // namespace
@@ -175,6 +188,7 @@ QImage DrawWindow() {
             }));
   kit::Over(window, kit::Blur(shadowed, 2));
   kit::Over(window, kit::Render(kWidth, kHeight, [](QPainter& p) {
+              PaintInnerGroove(p);
               PaintTopStrokes(p);
               PaintTitle(p);
               PaintMenuTray(p);
