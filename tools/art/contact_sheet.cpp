@@ -150,7 +150,7 @@ QImage Window(const Pictures& pictures, const std::vector<Piece>& menu,
 }
 
 QImage Enlarged(const QImage& image, int factor) {
-  return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  return image.scaled(image.size() * factor);  // unsmoothed, so pixels stay square
 }
 
 }  // namespace
@@ -170,7 +170,11 @@ QImage DrawContactSheet(const std::vector<NamedPicture>& list) {
   };
   for (const NamedPicture& picture : list) {
     const int longest = std::max(picture.image.width(), picture.image.height());
-    const int factor = longest <= 40 ? 6 : longest <= 120 ? 4 : longest < 256 ? 3 : 1;
+    const int shortest = std::min(picture.image.width(), picture.image.height());
+    const int factor = longest <= 40                      ? 6
+                       : longest <= 120                   ? 4
+                       : longest <= 200 || shortest <= 60 ? 3
+                                                          : 1;
     tiles.push_back({factor > 1 ? QString("%1 x%2").arg(picture.name).arg(factor) : picture.name,
                      Enlarged(picture.image, factor)});
   }

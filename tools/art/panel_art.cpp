@@ -2,6 +2,7 @@
 // player's help, the congratulation, and the bookmark list's background.
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "art.h"
@@ -29,9 +30,13 @@ void PaintSlate(QPainter& p, int width, int height) {
   p.drawRect(QRectF(4.5, 4.5, width - 9, height - 9));
 }
 
-// Light letters with a dark shadow, each line centred.
+// Light letters with a dark shadow, each line centred; the size shrinks so
+// the longest line keeps a margin of 16 pixels from the panel's edges.
 void PaintLines(QPainter& p, const QStringList& lines, kit::Face face, double size,
                 double firstBaseline, double leading, double width, QColor ink) {
+  double widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, kit::TextWidth(line, face, size));
+  if (widest > width - 32) size *= (width - 32) / widest;
   for (int i = 0; i < lines.size(); ++i) {
     const double w = kit::TextWidth(lines[i], face, size);
     const QPainterPath text = kit::TextPath(lines[i], face, size)
@@ -97,7 +102,7 @@ QImage DrawRequestPanel() {
                                   {QString::fromUtf8("Konieczna jest Twoja pomoc."),
                                    QString::fromUtf8("Dokonaj samodzielnie wyboru"),
                                    QString::fromUtf8("liczby na jednym z pól.")},
-                                  kit::Face::SansCondensedBold, 12.5, 36, 18, 200, kInk);
+                                  kit::Face::SansCondensedBold, 12.5, 37, 17, 200, kInk);
                      })
       .convertToFormat(QImage::Format_RGB32);
 }

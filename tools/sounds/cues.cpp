@@ -47,7 +47,7 @@ class Noise {
 }  // namespace
 
 // Two close tones a semitone apart beat against each other and sag in pitch:
-// a soft, low "no" with a wooden knock at its start.
+// a soft, muted "no" around D above middle C, with a wooden knock at its start.
 std::vector<double> SynthesiseClash() {
   std::vector<double> out(kClashSamples);
   const double length = static_cast<double>(kClashSamples) / kClashRate;
