@@ -46,7 +46,8 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
-  if (rect().contains(e->position().toPoint())) emit Click();
+  // Like a label's, an image's click is the left button released over it.
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
 }
 
 TLabel::TLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption)
