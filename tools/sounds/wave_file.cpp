@@ -13,7 +13,7 @@ void Put(std::vector<unsigned char>& out, uint32_t value, int bytes) {
 }
 
 void PutTag(std::vector<unsigned char>& out, const char* tag) {
-  out.insert(out.end(), tag, tag + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(tag[i]));
 }
 
 // A small linear congruential source: dither must repeat exactly run to run.
