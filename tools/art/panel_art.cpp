@@ -125,11 +125,18 @@ QImage DrawCongratulations() {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-// Shown squeezed from 150 to 110 rows, so it holds nothing but tone and edge.
+// Shown squeezed from 150 to 110 rows, so it holds nothing but a soft fall of
+// tone, a light inner edge and the dark border, all of which survive the squeeze.
 QImage DrawBookmarkPanel() {
   QImage panel(110, 150, QImage::Format_RGB32);
-  panel.fill(QColor(236, 234, 232));
   QPainter p(&panel);
+  QLinearGradient tone(0, 0, 0, 150);
+  tone.setColorAt(0, QColor(242, 240, 238));
+  tone.setColorAt(1, QColor(226, 223, 221));
+  p.fillRect(panel.rect(), tone);
+  p.setPen(QColor(255, 255, 255));
+  p.drawLine(1, 1, 108, 1);
+  p.drawLine(1, 1, 1, 148);
   p.setPen(QColor(kit::kRing));
   p.drawRect(0, 0, 109, 149);
   return panel;
