@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "art.h"
 #include "paint_kit.h"
@@ -92,10 +93,12 @@ QImage Sprite(const Pictures& pictures, const char* strip, int digit) {
 QImage PlayingBoard(const Pictures& pictures) {
   QImage board = pictures.at("Plansza");
   QPainter p(&board);
-  const char* givens =
+  // Row by row from the top left; a dot is an empty cell.
+  constexpr std::string_view givens =
       "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-  const char* player =
+  constexpr std::string_view player =
       "..4.........7...........2......1......................3..................4.......";
+  static_assert(givens.size() == 81 && player.size() == 81);
   for (int i = 0; i < 81; ++i) {
     const int row = i / 9 + 1;
     const int column = i % 9 + 1;

@@ -206,20 +206,6 @@ double Grain(double x, double y, double scale, int seed) {
   return top * (1 - ty) + bottom * ty;
 }
 
-void AddGrain(QImage& image, double amount, double scale, int seed, int originX, int originY) {
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = row[x];
-      if (qAlpha(p) != 255) continue;
-      const int d =
-          static_cast<int>(std::lround(amount * Grain(x + originX, y + originY, scale, seed)));
-      row[x] = qRgb(std::clamp(qRed(p) + d, 0, 255), std::clamp(qGreen(p) + d, 0, 255),
-                    std::clamp(qBlue(p) + d, 0, 255));
-    }
-  }
-}
-
 QColor Mix(QColor a, QColor b, double t) {
   return QColor::fromRgbF(
       a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,

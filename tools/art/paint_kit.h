@@ -26,7 +26,6 @@ inline constexpr QRgb kGap = 0xFFF3F0EE;        // light pixels between cell rin
 inline constexpr QRgb kMaroon = 0xFF370000;     // menu captions: 55,0,0
 inline constexpr QRgb kBodyLight = 0xFF4D4A4C;  // window metal, top
 inline constexpr QRgb kBodyDark = 0xFF2C2A2C;   // window metal, bottom
-inline constexpr QRgb kPaper = 0xFFEEECEA;      // light panels
 
 enum class Face { SerifBold, SerifCondensedBold, Sans, SansBold, SansCondensedBold };
 
@@ -45,7 +44,8 @@ inline constexpr int kSuper = 4;
 // A width x height transparent picture drawn by paint in logical pixels.
 QImage Render(int width, int height, const std::function<void(QPainter&)>& paint);
 
-// Straight colour per pixel, premultiplied alpha in and out.
+// A soft blur over about radius pixels (three box passes each way);
+// premultiplied alpha in and out.
 QImage Blur(const QImage& layer, int radius);
 // The layer's silhouette, blurred and tinted, moved by (dx, dy); for drop
 // shadows and glows placed under the layer.
@@ -57,10 +57,6 @@ void Over(QImage& base, const QImage& layer, int x = 0, int y = 0);
 // Value noise in -1..1, smooth over about scale pixels; the same for the same
 // arguments everywhere, so neighbouring pictures can share one texture.
 double Grain(double x, double y, double scale, int seed);
-
-// Lightens (amount > 0) or darkens each pixel by amount levels times the grain.
-void AddGrain(QImage& image, double amount, double scale, int seed, int originX = 0,
-              int originY = 0);
 
 QColor Mix(QColor a, QColor b, double t);
 
