@@ -158,10 +158,21 @@ bool DecodeJpegInto(const QByteArray& bytes, QImage& target) {
   // Natural size at (0,0): a picture larger than the target is cut, never scaled.
   const int columns = qMin(width, target.width());
   const int rows = qMin(height, target.height());
+  // Opaque pixels are stored alike in the two 32-bit formats; any other
+  // format of the caller's goes through setPixel's conversion.
+  const bool direct = target.format() == QImage::Format_RGB32 ||
+                      target.format() == QImage::Format_ARGB32 ||
+                      target.format() == QImage::Format_ARGB32_Premultiplied;
   for (int y = 0; y < rows; ++y) {
     const unsigned char* source = rgb.data() + static_cast<size_t>(y) * width * 3;
+    auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
     for (int x = 0; x < columns; ++x, source += 3) {
-      target.setPixel(x, y, qRgb(source[0], source[1], source[2]));
+      const QRgb pixel = qRgb(source[0], source[1], source[2]);
+      if (direct) {
+        row[x] = pixel;
+      } else {
+        target.setPixel(x, y, pixel);
+      }
     }
   }
   return true;
