@@ -3,6 +3,8 @@
 #include "ui/UGlowny.h"
 
 #include <QApplication>
+#include <QBitmap>
+#include <QPainter>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFont>
@@ -136,6 +138,15 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     icon.addFile(QString(":/icons/lomiza-%1.png").arg(size), QSize(size, size));
   setWindowIcon(icon);
   setFocusPolicy(Qt::StrongFocus);
+  // The window picture has rounded corners; outside them the desktop shows.
+  QBitmap shape(size());
+  shape.fill(Qt::color0);
+  QPainter painter(&shape);
+  painter.setBrush(Qt::color1);
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(rect(), 14, 14);
+  painter.end();
+  setMask(shape);
   BuildComponents();
   BindEvents();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
