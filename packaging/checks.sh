@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The package checks that ctest runs: `checks.sh <check>`, one check a call.
+# "deb" builds the package from the build tree and unpacks it into a scratch
+# root; the others look at that package and that root, never at the build
+# tree, so they judge exactly what a player would install.
+#
+# Set by packaging/checks.cmake:
+#   LOMIZA_BUILD_DIR  the top of the build tree (holds CPackConfig.cmake)
+#   LOMIZA_CHECK_DIR  where the package and its scratch root go
+#   LOMIZA_APP_ID     the id of the menu entry and the software-centre listing
+set -euo pipefail
+
+check=$1
+work=$LOMIZA_CHECK_DIR
+root=$work/root
+app_id=$LOMIZA_APP_ID
+# The package installs below /usr, so this is where the menu entry must send
+# the game and where the help page must be.
+data_dir=/usr/share/lomiza
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+the_deb() {
+  local debs=("$work"/out/*.deb)
+  [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one package in $work/out, found: ${debs[*]}"
+  echo "${debs[0]}"
+}
+
+# Reads one key of the [Desktop Entry] group.
+entry_value() {
+  sed -n "s/^$1=//p" "$root/usr/share/applications/$app_id.desktop"
+}
+
+check_deb() {
+  rm -rf "$work/out" "$root"
+  mkdir -p "$work/out"
+  cpack --config "$LOMIZA_BUILD_DIR/CPackConfig.cmake" -B "$work/out"
+  local deb
+  deb=$(the_deb)
+  dpkg-deb -x "$deb" "$root"
+  echo "built and unpacked $deb"
+}
+
+check_lintian() {
+  # Errors fail the check; warnings and notes are shown for the reader.
+  lintian --fail-on error --display-info --tag-display-limit 0 "$(the_deb)"
+}
+
+check_contents() {
+  local deb table listed expected
+  deb=$(the_deb)
+  table=$(dpkg-deb -c "$deb")
+  # Regular files only: the folders follow from them.
+  listed=$(awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' <<<"$table" | sort)
+  expected=$(sort <<EOF
+/usr/bin/lomiza
+/usr/share/applications/$app_id.desktop
+/usr/share/metainfo/$app_id.metainfo.xml
+/usr/share/icons/hicolor/16x16/apps/lomiza.png
+/usr/share/icons/hicolor/32x32/apps/lomiza.png
+/usr/share/icons/hicolor/48x48/apps/lomiza.png
+/usr/share/icons/hicolor/64x64/apps/lomiza.png
+/usr/share/icons/hicolor/128x128/apps/lomiza.png
+/usr/share/icons/hicolor/256x256/apps/lomiza.png
+$data_dir/Help/LomizaH.htm
+/usr/share/man/man6/lomiza.6.gz
+/usr/share/doc/lomiza/copyright
+/usr/share/doc/lomiza/changelog.Debian.gz
+/usr/share/lintian/overrides/lomiza
+EOF
+)
+  if [[ $listed != "$expected" ]]; then
+    diff <(echo "$expected") <(echo "$listed") >&2 || true
+    fail "the package's files differ from the game's (- missing, + extra)"
+  fi
+  grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/lomiza$' <<<"$table" ||
+    fail "/usr/bin/lomiza is not an executable owned by root"
+
+  # The control fields a Debian system relies on.
+  local field
+  [[ $(dpkg-deb -f "$deb" Package) == lomiza ]] || fail "package name"
+  [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "section is not games"
+  [[ $(dpkg-deb -f "$deb" Architecture) == "$(dpkg --print-architecture)" ]] || fail "architecture"
+  [[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || fail "no maintainer"
+  # Libraries come from dpkg-shlibdeps: their presence shows it ran.
+  local depends
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for field in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+    libjpeg62-turbo fonts-dejavu-core; do
+    [[ ", $depends," == *", $field "* || ", $depends," == *", $field,"* ]] ||
+      fail "Depends lacks $field: $depends"
+  done
+  # The shipped changelog must describe the version it ships with.
+  local logged
+  gzip -dc "$root/usr/share/doc/lomiza/changelog.Debian.gz" >"$work/changelog"
+  logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+  [[ $logged == "$(dpkg-deb -f "$deb" Version)" ]] ||
+    fail "changelog is at $logged, the package at $(dpkg-deb -f "$deb" Version)"
+  echo "$(wc -l <<<"$listed") files, Depends: $depends"
+}
+
+# The menu entry must be valid and must start the game where its help page is.
+check_entry() {
+  local entry=$root/usr/share/applications/$app_id.desktop
+  desktop-file-validate "$entry"
+  [[ $(entry_value Path) == "$data_dir" ]] || fail "Path= is '$(entry_value Path)', not $data_dir"
+  [[ -f $root$(entry_value Path)/Help/LomizaH.htm ]] || fail "no Help/LomizaH.htm in the Path= folder"
+  [[ -x $root/usr/bin/$(entry_value Exec) ]] || fail "Exec= names no installed program"
+  [[ $(entry_value Categories) == "Game;LogicGame;" ]] || fail "categories"
+  [[ -n $(entry_value 'Name\[pl\]') && -n $(entry_value 'Comment\[pl\]') ]] || fail "no Polish name or comment"
+  local size icon
+  for size in 16 32 48 64 128 256; do
+    icon=$root/usr/share/icons/hicolor/${size}x$size/apps/$(entry_value Icon).png
+    [[ -f $icon && $(identify -format '%m %wx%h' "$icon") == "PNG ${size}x$size" ]] ||
+      fail "no $size×$size PNG icon for Icon=$(entry_value Icon)"
+  done
+  echo "the menu entry starts $(entry_value Exec) in $(entry_value Path)"
+}
+
+# The listing must validate on its own and against the unpacked tree, which
+# also finds the menu entry it launches. No network: its addresses are not
+# published yet, and a package build has no network either.
+check_metainfo() {
+  local listing=$root/usr/share/metainfo/$app_id.metainfo.xml
+  appstreamcli validate --no-net "$listing"
+  appstreamcli validate-tree --no-net "$root"
+  grep -q '<summary xml:lang="pl">' "$listing" || fail "no Polish summary"
+  grep -q '<p xml:lang="pl">' "$listing" || fail "no Polish description"
+}
+
+# The unpacked program, started as the menu entry starts it, must paint its
+# 700×500 window and keep running. Qt's painting log shows the window being
+# drawn; the offscreen platform has no other witness.
+check_starts() {
+  local log=$work/starts.log pid painted=no
+  cd "$root$data_dir"
+  QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' \
+    "$root/usr/bin/lomiza" >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 300); do
+    grep -q 'Drawing QRegion(0,0 700x500) of TFGlowny' "$log" && painted=yes && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  sleep 2
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid" && status=0 || status=$?
+    grep -v '^qt.widgets.painting' "$log" >&2 || true
+    fail "the game ended by itself (status $status)"
+  fi
+  kill "$pid"
+  wait "$pid" || true
+  [[ $painted == yes ]] || fail "the game never painted its 700×500 window"
+  echo "the game painted its window and was still running after 2 s"
+}
+
+# An install to any other prefix sends the menu entry there too.
+check_prefix() {
+  local prefix=$work/prefix/opt/lomiza
+  rm -rf "$work/prefix"
+  cmake --install "$LOMIZA_BUILD_DIR" --component game --prefix "$prefix" >/dev/null
+  local path
+  path=$(sed -n 's/^Path=//p' "$prefix/share/applications/$app_id.desktop")
+  [[ $path == "$prefix/share/lomiza" ]] || fail "Path= is '$path' after an install to $prefix"
+  [[ -f $path/Help/LomizaH.htm ]] || fail "no help page under $path"
+  [[ -x $prefix/bin/lomiza ]] || fail "no program in $prefix/bin"
+  echo "an install to $prefix starts the game in $path"
+}
+
+"check_$check"
