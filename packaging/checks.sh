@@ -129,13 +129,19 @@ check_metainfo() {
   appstreamcli validate-tree --no-net "$root"
   grep -q '<summary xml:lang="pl">' "$listing" || fail "no Polish summary"
   grep -q '<p xml:lang="pl">' "$listing" || fail "no Polish description"
+  # The newest release listed is the version packaged, less the Debian release.
+  local listed packaged
+  listed=$(grep -m1 -o '<release version="[^"]*"' "$listing" | cut -d'"' -f2)
+  packaged=$(dpkg-deb -f "$(the_deb)" Version)
+  [[ $listed == "${packaged%-*}" ]] || fail "newest release listed is '$listed', the package is $packaged"
+  echo "the listing is valid and names release $listed"
 }
 
 # The unpacked program, started as the menu entry starts it, must paint its
 # 700×500 window and keep running. Qt's painting log shows the window being
 # drawn; the offscreen platform has no other witness.
 check_starts() {
-  local log=$work/starts.log pid painted=no
+  local log=$work/starts.log pid status painted=no
   cd "$root$data_dir"
   QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' \
     "$root/usr/bin/lomiza" >"$log" 2>&1 &

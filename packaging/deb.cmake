@@ -7,7 +7,6 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_PACKAGE_NAME lomiza)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Lomiza v developers")
 set(CPACK_PACKAGE_CONTACT "Lomiza v maintainers <maintainers@users.noreply.c-seed-ba7f00b5.example>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${LOMIZA_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classic 9×9 number puzzle with a Polish interface")
