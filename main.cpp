@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lomiza v");
   QApplication::setApplicationDisplayName("Lomiza v");
+  // Ties the window to its menu entry and icon under Wayland.
+  QGuiApplication::setDesktopFileName("io.github.lomiza.Lomiza");
   TFGlowny window;
   FGlowny = &window;
   window.show();
