@@ -1,0 +1,156 @@
+// Arbitrary board files through the game's own "Wczytaj planszę" on a real
+// offscreen window with waits at zero. The length rule and the digit rule
+// alone decide acceptance; a refused file leaves the board as it was; an
+// accepted one comes out of the full redraw with every board fact holding
+// and its digits on the screen. Play on it then keeps the facts: a lock,
+// solve steps to the end or to the "Prośba" picture, the hidden solution, a
+// bookmark taken and restored, and a restart from the board as read.
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstring>
+
+#include "board.h"
+#include "check.h"
+#include "invariants.h"
+#include "play/boardfile.h"
+#include "play/bookmarks.h"
+#include "play/commands.h"
+#include "play/input.h"
+#include "play/state.h"
+#include "render/menu.h"
+#include "ui/UGlowny.h"
+#include "ui/cues.h"
+#include "ui/platform.h"
+
+namespace {
+
+QString filePath;
+
+// Any cell that is given or filled holds a digit: the only content rule.
+bool Playable(const TBoard& b) {
+  for (const auto& column : b.Cells)
+    for (const TCell& c : column)
+      if ((c.Given || c.Filled) && !IsDigit(c.Value)) return false;
+  return true;
+}
+
+TBoard ImageOf(const uint8_t* image) {
+  TBoard b;
+  std::memcpy(&b, image, sizeof b);
+  return b;
+}
+
+// A board as a full redraw leaves it: the kept cells Filled, the rest empty.
+// A load keeps givens and entries, a restart only the givens.
+TBoard AfterRedraw(TBoard b, bool keepEntries) {
+  for (auto& column : b.Cells)
+    for (TCell& c : column)
+      if (c.Given || (keepEntries && c.Filled)) {
+        c.Filled = 1;
+      } else {
+        c.Value = 0;
+        c.Filled = 0;
+      }
+  return b;
+}
+
+bool Same(const TBoard& a, const TBoard& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void Holds() {
+  FUZZ_CHECK(!CommandRunning());
+  FUZZ_HOLDS(invariants::BrokenFact());
+}
+
+// Entry mode with a board on screen, the state "Wczytaj planszę" is usually
+// given in; the marker board shows whether a refused load touched Board.
+void EnterMarkedBoard() {
+  ResetBoardModel();
+  Board(5, 5) = TCell{7, 1, 1, {0xAA, 0x55}};
+  FilledCount = 1;
+  PlayMode = pmEntry;
+  InputEnabled = false;
+  SetMenuFlags(false, true, false, false, true, false);
+  LayoutMenu(MenuMode);
+}
+
+void PlayOn() {
+  LockEntered();
+  Holds();
+  for (int step = 0; step < 81 && PlayMode == pmAssist; ++step) {
+    const int before = FilledCount;
+    SolveStep();
+    Holds();
+    if (FilledCount == before) break;
+  }
+  LPodpowiedzMouseDown(ssLeft);
+  FUZZ_CHECK(SolutionShown);
+  HideSolution();
+  Holds();
+  if (PlayMode == pmAssist) {
+    InsertBookmarkCommand();
+    Holds();
+    ChooseBookmark(1);
+    Holds();
+    ChooseBookmark(0);
+    Holds();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt keeps argc by reference and may read argv until the end of the run.
+  static int argc = 1;
+  static char name[] = "boardfile_fuzz";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+  SetWaitScale(0);
+  static QTemporaryDir dir;
+  filePath = dir.filePath("board.lmz");
+  AskFileName = [](const TFileQuestion&) { return filePath; };
+  ReportSaveError = [](const QString&) {};
+  OpenDocument = [](const QString&) {};
+  (new TFGlowny)->show();
+  QCoreApplication::processEvents();
+  MenuMode = mmAssistFile;
+  DrawMenu(MenuMode);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  {
+    QFile file(filePath);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
+  }
+  EnterMarkedBoard();
+  const TBoard marked = Board;
+  LoadCommand();
+  const bool accepted = size >= sizeof(TBoard) && Playable(ImageOf(data));
+  if (!accepted) {
+    FUZZ_CHECK(Same(Board, marked));
+    return 0;
+  }
+  FUZZ_CHECK(Same(Board, AfterRedraw(ImageOf(data), true)));
+  FUZZ_CHECK(std::memcmp(&StartBoard, data, sizeof StartBoard) == 0);
+  Holds();
+
+  PlayOn();
+
+  // The board played as a game: "Od początku" goes back to StartBoard, which
+  // still holds the file's junk unless a bookmark was restored meanwhile.
+  PlayMode = pmGame;
+  InputEnabled = true;
+  SetMenuFlags(true, false, false, false, true, false);
+  LayoutMenu(MenuMode);
+  const TBoard restarted = AfterRedraw(StartBoard, false);
+  RestartCommand();
+  FUZZ_CHECK(Same(Board, restarted));
+  Holds();
+  return 0;
+}
