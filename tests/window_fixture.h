@@ -67,6 +67,14 @@ class WindowTest : public ::testing::Test {
     Settle();
   }
 
+  // The first cell, X outer, that is not a given.
+  static TCellPos FirstOpenCell() {
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y)
+        if (!Board(x, y).Given) return {x, y};
+    return {0, 0};
+  }
+
   // The colour of a pixel of the board surface.
   QColor BoardPixel(int x, int y) const { return window->ImPlansza->Canvas().pixelColor(x, y); }
 

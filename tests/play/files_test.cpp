@@ -108,10 +108,7 @@ TEST_F(Files, SavedBytesAreTheBoardImage) {
 
 TEST_F(Files, RoundTripKeepsDigitsColoursAndAlignment) {
   Click(window->LLatwo);
-  TCellPos open{};
-  for (int x = 1; x <= 9 && !open.X; ++x)
-    for (int y = 1; y <= 9 && !open.X; ++y)
-      if (!Board(x, y).Given) open = {x, y};
+  const TCellPos open = FirstOpenCell();
   PressCell(open.X, open.Y);
   Type(char('0' + StartBoard(open.X, open.Y).Value));
   Board(9, 9).Align[1] = 0x77;  // as if it had come in with a foreign file

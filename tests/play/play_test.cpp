@@ -344,10 +344,7 @@ TEST_F(Play, LockedCellUnderTheCursorRefusesDigitsAndDelete) {
 
 TEST_F(Play, OverlayInGameAndInEntry) {
   Click(window->LLatwo);
-  TCellPos open{};
-  for (int x = 1; x <= 9 && !open.X; ++x)
-    for (int y = 1; y <= 9 && !open.X; ++y)
-      if (!Board(x, y).Given) open = {x, y};
+  const TCellPos open = FirstOpenCell();
   Click(window->LPodpowiedz);
   EXPECT_TRUE(SolutionShown);
   EXPECT_TRUE(CellShows(open, SpriteGrey, StartBoard(open.X, open.Y).Value));
@@ -367,10 +364,7 @@ TEST_F(Play, OverlayInGameAndInEntry) {
 TEST_F(Play, RestartKeepsOnlyTheGivens) {
   Click(window->LSrednio);
   const TBoard dealt = Board;
-  TCellPos open{};
-  for (int x = 1; x <= 9 && !open.X; ++x)
-    for (int y = 1; y <= 9 && !open.X; ++y)
-      if (!Board(x, y).Given) open = {x, y};
+  const TCellPos open = FirstOpenCell();
   PressCell(open.X, open.Y);
   Type(char('0' + StartBoard(open.X, open.Y).Value));
   Click(window->LrozdajPonownie);
