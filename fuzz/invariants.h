@@ -49,8 +49,9 @@ inline std::string BrokenBoardFact() {
 }
 
 // The play mode against the flags, as every menu command leaves them. The one
-// way to a flag set in pmNone: the bookmark list stays open while the last
-// digit is typed, and an entry chosen afterwards enables "Wstaw zakładkę".
+// way to a bookmark flag in pmNone: the bookmark list stays open while the
+// last digit is typed, an entry chosen afterwards enables "Wstaw zakładkę",
+// and a bookmark added then enables "Pokaż zakładki".
 inline std::string BrokenFlagFact() {
   const bool none = PlayMode == pmNone, game = PlayMode == pmGame, entry = PlayMode == pmEntry,
              assist = PlayMode == pmAssist;
