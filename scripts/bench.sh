@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (preset "bench") and prints, in one go:
+#   * the game against a bare Qt Widgets window that maps an empty 700x500
+#     window, on a private Xvfb, in alternating runs: start-up to the first
+#     frame the X server sees drawn, resident memory after start-up, and the
+#     CPU time and wakeups of 10 s idle after start-up and after dealing
+#     "Łatwa" with a click;
+#   * every bench/*_bench program (Google Benchmark; the game's own timings
+#     run on an offscreen window with the waits at zero).
+# The figures depend on the machine; run it on an otherwise quiet one.
+# Usage: scripts/bench.sh [rounds]   (default 10 rounds of start-up pairs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-10}
+scripts/install-deps.sh
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+out=build/bench
+
+# A private X server: no window manager, black root, a free display number.
+rm -f "$out/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null' EXIT
+for _ in $(seq 200); do [[ -s $out/display ]] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$out/display")" QT_QPA_PLATFORM=xcb
+
+probe=$out/bench/first_frame
+game=$out/lomiza
+bare=$out/bench/minimal_window
+
+# Round 0 warms the file cache and fontconfig's cache and is not counted.
+runs=$out/startup.txt
+: >"$runs"
+for round in $(seq 0 "$rounds"); do
+  for who in game bare; do
+    program=$game
+    [[ $who == bare ]] && program=$bare
+    line=$("$probe" --settle 1000 -- "$program" 2>/dev/null)
+    ((round > 0)) && echo "$who $line" >>"$runs"
+  done
+done
+
+median() {  # of the values of key $2 on the lines of $1
+  grep "^$1 " "$runs" | tr ' ' '\n' | sed -n "s/^$2=//p" | sort -g |
+    awk '{v[NR] = $1} END {print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+compare() {  # title, key, unit, scale, target ratio
+  local g b
+  g=$(median game "$2")
+  b=$(median bare "$2")
+  awk -v t="$1" -v g="$g" -v b="$b" -v u="$3" -v s="$4" -v target="$5" -v n="$rounds" 'BEGIN {
+    r = g / b
+    printf "%-34s game %7.1f %s   bare Qt %7.1f %s   %.2fx (target <= %.1fx: %s), median of %d\n",
+           t, g / s, u, b / s, u, r, target, r <= target ? "met" : "MISSED", n }'
+}
+
+echo
+echo "== The game against a bare Qt window (Xvfb)"
+compare "Start-up to the first frame:" frame_ms ms 1 1.2
+compare "Start-up to the window mapped:" map_ms ms 1 1.2
+compare "Resident memory after start-up:" rss_kb MB 1024 1.3
+idle() {  # the idle figures of one run: probe options -- program
+  "$probe" --settle 1000 --idle 10000 "$@" 2>/dev/null | tr ' ' '\n' | grep -E 'idle|click' |
+    tr '\n' ' '
+}
+# "Łatwa" sits at (94, 64) of the menu panel, which sits at (38, 88).
+echo "Idle 10 s, game:    $(idle --click 132 152 --after 6000 -- "$game")"
+echo "Idle 10 s, bare Qt: $(idle -- "$bare")"
+
+echo
+echo "== In-process timings (Google Benchmark)"
+for program in "$out"/bench/*_bench; do
+  echo "-- ${program##*/}"
+  QT_QPA_PLATFORM=offscreen "$program" 2>/dev/null
+done
