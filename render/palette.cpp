@@ -65,13 +65,16 @@ int PaletteDigitAt(int x, int y) {
 bool PickPaletteDigit(int x, int y) {
   const int d = PaletteDigitAt(x, y);
   if (!IsDigit(d) || Excluded[d]) return false;
+  // Keys do not close the palette: the board may have changed since it opened.
+  if (!CanPlace(paletteCell, d)) return false;
   PlacePaletteDigit(d);
   return true;
 }
 
 void PlacePaletteDigit(int digit) {
   TCell& cell = Board(paletteCell.X, paletteCell.Y);
-  if (cell.Given) return;
+  // A game the keys finished while the palette stayed open takes no more digits.
+  if (cell.Given || !InputAllowed()) return;
   DrawDigit(paletteCell, dsBronze, digit);
   // The sprite covered the cursor frame; a cell the cursor has left keeps none.
   if (paletteCell == Cursor) FrameCell(Cursor, FrameCursor);

@@ -240,6 +240,28 @@ TEST_F(Play, PaletteGreysClashesAndPlacesBronzeDigits) {
   EXPECT_FALSE(Board(6, 5).Filled);
 }
 
+TEST_F(Play, PaletteLeftOpenTakesNoDigitOnceTheBoardMovedOn) {
+  Click(window->LPomocnik);
+  Click(window->LNowaPustaPlansza);
+  PressCell(1, 1, Qt::RightButton);  // pmEntry: no palette, so lock a digit first
+  PressCell(9, 9);
+  Type('9');
+  Click(window->LUnieruchomPostawione);
+  PressCell(1, 1, Qt::RightButton);
+  ASSERT_TRUE(window->PHelp->isVisible());
+  // The keys put a 4 into the palette's column while it stays open.
+  Key(Qt::Key_Down);
+  Type('4');
+  Click(window->ImHelp, QPoint(5, 40));  // 4 was bronze when the palette opened
+  EXPECT_FALSE(Board(1, 1).Filled);
+  // Once play has ended, no digit comes from a palette left open.
+  PressCell(1, 1, Qt::RightButton);
+  PlayMode = pmNone;
+  InputEnabled = false;
+  Click(window->ImHelp, QPoint(70, 5));  // 3
+  EXPECT_FALSE(Board(1, 1).Filled);
+}
+
 TEST_F(Play, OnlyExactShiftStatesAct) {
   Click(window->LTrudno);
   ClearBoard();
