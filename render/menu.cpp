@@ -2,7 +2,6 @@
 // decoded pictures; icons 9 and 10 sit two pixels left of the 28-pixel grid.
 #include "render/menu.h"
 
-#include <QPainter>
 #include <vector>
 
 #include "render/assets.h"
@@ -25,13 +24,7 @@ int Column(TMenuMode mode) {
 }
 
 void PaintPiece(const char* picture, const QRect& from, int x, int y) {
-  const QImage source = LoadJpegPicture(picture);
-  TImage* menu = FGlowny->ImMenu;
-  QPainter p(&menu->Canvas());
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(x, y), source, from);
-  p.end();
-  menu->Changed(QRect(QPoint(x, y), from.size()));
+  FGlowny->ImMenu->DrawPiece(LoadJpegPicture(picture), from, QPoint(x, y));
 }
 
 // Shows a label at a top (or at its old top when top < 0), enabled as told.

@@ -23,15 +23,6 @@ void DrawWholePicture(const char* name) {
   surface->Changed();
 }
 
-void Blit(const QImage& source, const QRect& from, int x, int y) {
-  TImage* surface = FGlowny->ImPlansza;
-  QPainter p(&surface->Canvas());
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(x, y), source, from);
-  p.end();
-  surface->Changed(QRect(QPoint(x, y), from.size()));
-}
-
 }  // namespace
 
 QPoint CellOrigin(TCellPos pos) {
@@ -63,13 +54,13 @@ void DrawDigit(TCellPos pos, TDigitStyle style, int32_t digit) {
 void DrawDigitAt(TDigitStyle style, int32_t digit, int32_t x, int32_t y) {
   const QImage* strip = StripOf(style);
   if (!strip || !IsDigit(digit)) return;
-  Blit(*strip, QRect(30 * (digit - 1), 0, 30, 30), x, y);
+  FGlowny->ImPlansza->DrawPiece(*strip, QRect(30 * (digit - 1), 0, 30, 30), QPoint(x, y));
 }
 
 void DrawEmptyCell(TCellPos pos) {
   if (!SpriteEmpty) return;
   const QPoint o = CellOrigin(pos);
-  Blit(*SpriteEmpty, QRect(0, 0, 30, 30), o.x(), o.y());
+  FGlowny->ImPlansza->DrawPiece(*SpriteEmpty, QRect(0, 0, 30, 30), o);
 }
 
 void FrameCell(TCellPos pos, const QColor& colour) {

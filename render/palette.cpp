@@ -3,7 +3,6 @@
 // arrows may have moved the cursor since.
 #include "render/palette.h"
 
-#include <QPainter>
 #include <algorithm>
 
 #include "play/commands.h"
@@ -28,12 +27,7 @@ void DrawPaletteDigit(bool excluded, int digit) {
   if (!strip || !IsDigit(digit)) return;
   const int x = (digit - 1) % 3 * CellPitch + 3;
   const int y = (digit - 1) / 3 * CellPitch + 3;
-  TImage* surface = FGlowny->ImHelp;
-  QPainter p(&surface->Canvas());
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(x, y), *strip, QRect(30 * (digit - 1), 0, 30, 30));
-  p.end();
-  surface->Changed(QRect(x, y, 30, 30));
+  FGlowny->ImHelp->DrawPiece(*strip, QRect(30 * (digit - 1), 0, 30, 30), QPoint(x, y));
 }
 
 void DrawPalette() {

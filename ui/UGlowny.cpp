@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QBitmap>
-#include <QPainter>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -304,7 +304,8 @@ void TFGlowny::FormShow() {
   Level = lvEasy;
   StartDir = QDir::currentPath();
   ClearBookmarks();
-  PreloadCues();
+  // The sound system is slow to open; load the cues once the first frame is up.
+  QTimer::singleShot(0, this, PreloadCues);
 }
 
 void TFGlowny::closeEvent(QCloseEvent* e) {

@@ -27,6 +27,14 @@ TImage::TImage(QWidget* parent, int x, int y, int w, int h)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at) {
+  QPainter p(&picture);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(at, source, from);
+  p.end();
+  update(QRect(at, from.size()));
+}
+
 void TImage::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   if (stretched)

@@ -35,6 +35,9 @@ class TImage : public QWidget {
   // Marks the surface for repaint after drawing into Canvas().
   void Changed() { update(); }
   void Changed(const QRect& r) { update(r); }
+  // Copies the rectangle from of source one to one and opaquely to at, and
+  // marks that place for repaint: how every sprite and menu piece is drawn.
+  void DrawPiece(const QImage& source, const QRect& from, const QPoint& at);
   // Shows the picture scaled to the widget (used by the bookmark list).
   void SetStretched(bool on) { stretched = on; }
 
