@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "ui/UGlowny.h"
+#include "ui/cues.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
   TFGlowny window;
   FGlowny = &window;
   window.show();
-  return app.exec();
+  const int code = app.exec();
+  FinishLoadingCues();
+  return code;
 }

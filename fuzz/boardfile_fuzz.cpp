@@ -117,6 +117,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   OpenDocument = [](const QString&) {};
   (new TFGlowny)->show();
   QCoreApplication::processEvents();
+  // The cues load in Qt's own thread; done here, their allocations never
+  // straddle an input that the leak checker looks at.
+  FinishLoadingCues();
   MenuMode = mmAssistFile;
   DrawMenu(MenuMode);
   return 0;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "ui/cues.h"
 #include "ui/platform.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   SetWaitScale(0);
-  return RUN_ALL_TESTS();
+  const int code = RUN_ALL_TESTS();
+  FinishLoadingCues();
+  return code;
 }

@@ -4,7 +4,9 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include "play/state.h"
@@ -12,15 +14,21 @@
 namespace {
 
 int lastCue = 0;
+QSoundEffect* effects[2] = {nullptr, nullptr};
 
 QSoundEffect* Effect(int cue) {
-  static QSoundEffect* effects[2] = {nullptr, nullptr};
   QSoundEffect*& e = effects[cue - 1];
   if (!e) {
     e = new QSoundEffect();
     e->setSource(QUrl(cue == 1 ? "qrc:/sounds/Blond.wav" : "qrc:/sounds/Koniec.wav"));
   }
   return e;
+}
+
+bool AnyCueLoading() {
+  for (const QSoundEffect* e : effects)
+    if (e && e->status() == QSoundEffect::Loading) return true;
+  return false;
 }
 
 }  // namespace
@@ -32,6 +40,19 @@ std::function<void(const QString&)> OpenDocument = [](const QString& path) {
 void PreloadCues() {
   Effect(1);
   Effect(2);
+}
+
+void FinishLoadingCues() {
+  if (!AnyCueLoading()) return;
+  QEventLoop loop;
+  for (QSoundEffect* e : effects)
+    if (e)
+      QObject::connect(e, &QSoundEffect::statusChanged, &loop, [&loop] {
+        if (!AnyCueLoading()) loop.quit();
+      });
+  // A sound system that never answers must not keep the program from ending.
+  QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 void PlayCue(int cue) {
