@@ -12,10 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPainter>
 #include <QtGlobal>
 #include <csetjmp>
 #include <cstdio>
-#include <vector>
+#include <future>
+#include <utility>
 
 QImage* SpriteRed = nullptr;
 QImage* SpriteBronze = nullptr;
@@ -49,11 +52,23 @@ void OnJpegMessage(j_common_ptr info, int level) {
   }
 }
 
-// Reads the size and, unless rgb is null, the pixels (3 bytes a pixel, rows
-// top to bottom). Holds no C++ object of its own, so the longjmp from
-// OnJpegError skips no destructor.
-bool DecodeRgb(const unsigned char* data, unsigned long size, int* width, int* height,
-               std::vector<unsigned char>* rgb, char* message) {
+// libjpeg-turbo writes QImage's 32-bit pixels itself, opaque alpha included,
+// so a decoded row needs no second pass.
+#if !defined(JCS_ALPHA_EXTENSIONS)
+#error "The pictures need libjpeg-turbo's colour spaces with alpha (jpeglib.h)"
+#endif
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kQRgbSpace = JCS_EXT_BGRA;
+#else
+constexpr J_COLOR_SPACE kQRgbSpace = JCS_EXT_ARGB;
+#endif
+
+// Reads the size and, unless pixels is null, the picture as QRgb rows top to
+// bottom, stride bytes apart, into a buffer the caller made for exactly the
+// width and height a header-only call returned. Holds no C++ object of its
+// own, so the longjmp from OnJpegError skips no destructor.
+bool ReadJpeg(const unsigned char* data, unsigned long size, int* width, int* height,
+              unsigned char* pixels, qsizetype stride, char* message) {
   jpeg_decompress_struct info;
   JpegErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
@@ -68,20 +83,22 @@ bool DecodeRgb(const unsigned char* data, unsigned long size, int* width, int* h
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, size);
   jpeg_read_header(&info, TRUE);
-  if (rgb == nullptr) {
+  if (pixels == nullptr) {
     *width = static_cast<int>(info.image_width);
     *height = static_cast<int>(info.image_height);
     jpeg_destroy_decompress(&info);
     return true;
   }
-  info.out_color_space = JCS_RGB;
+  info.out_color_space = kQRgbSpace;
   jpeg_start_decompress(&info);
-  *width = static_cast<int>(info.output_width);
-  *height = static_cast<int>(info.output_height);
-  const size_t stride = static_cast<size_t>(*width) * 3;
-  rgb->resize(stride * static_cast<size_t>(*height));
+  if (static_cast<int>(info.output_width) != *width ||
+      static_cast<int>(info.output_height) != *height) {
+    jpeg_destroy_decompress(&info);
+    std::snprintf(message, JMSG_LENGTH_MAX, "size changed between reads");
+    return false;
+  }
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = rgb->data() + stride * info.output_scanline;
+    JSAMPROW row = pixels + stride * static_cast<qsizetype>(info.output_scanline);
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
@@ -89,6 +106,23 @@ bool DecodeRgb(const unsigned char* data, unsigned long size, int* width, int* h
   jpeg_destroy_decompress(&info);
   std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);
   return clean;
+}
+
+// The whole picture in an image of its own size, or a null image.
+QImage DecodeJpeg(const QByteArray& bytes, char* message) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const auto size = static_cast<unsigned long>(bytes.size());
+  int width = 0;
+  int height = 0;
+  if (bytes.isEmpty() || !ReadJpeg(data, size, &width, &height, nullptr, 0, message)) return {};
+  QImage picture(width, height, QImage::Format_RGB32);
+  if (picture.isNull()) {
+    std::snprintf(message, JMSG_LENGTH_MAX, "no memory for %dx%d pixels", width, height);
+    return {};
+  }
+  if (!ReadJpeg(data, size, &width, &height, picture.bits(), picture.bytesPerLine(), message))
+    return {};
+  return picture;
 }
 
 QByteArray ReadResource(const QString& path) {
@@ -142,46 +176,70 @@ QString ResourcePath(const QString& folder, const QString& name) {
   return {};
 }
 
+namespace {
+
+// Natural size at (0,0): a picture larger than the target is cut, never scaled.
+void PlaceAtOrigin(QImage picture, QImage& target) {
+  if (picture.size() == target.size() && picture.format() == target.format()) {
+    target = std::move(picture);
+    return;
+  }
+  QPainter painter(&target);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, picture);
+}
+
+// Pictures decoding on the worker, then those decoded and not yet taken; both
+// keyed by resource path and touched only by the thread that runs the window.
+std::future<QHash<QString, QImage>> prefetching;
+QHash<QString, QImage> prefetched;
+
+QImage TakePrefetched(const QString& path) {
+  if (prefetching.valid()) prefetched.insert(prefetching.get());
+  return prefetched.take(path);
+}
+
+}  // namespace
+
 bool DecodeJpegInto(const QByteArray& bytes, QImage& target) {
-  if (bytes.isEmpty() || target.isNull()) return false;
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
+  if (target.isNull()) return false;
   char message[JMSG_LENGTH_MAX] = {};
-  const bool ok =
-      DecodeRgb(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                static_cast<unsigned long>(bytes.size()), &width, &height, &rgb, message);
-  if (!ok) {
+  QImage picture = DecodeJpeg(bytes, message);
+  if (picture.isNull()) {
     qWarning("JPEG picture refused: %s", message);
     return false;
   }
-  // Natural size at (0,0): a picture larger than the target is cut, never scaled.
-  const int columns = qMin(width, target.width());
-  const int rows = qMin(height, target.height());
-  // Opaque pixels are stored alike in the two 32-bit formats; any other
-  // format of the caller's goes through setPixel's conversion.
-  const bool direct = target.format() == QImage::Format_RGB32 ||
-                      target.format() == QImage::Format_ARGB32 ||
-                      target.format() == QImage::Format_ARGB32_Premultiplied;
-  for (int y = 0; y < rows; ++y) {
-    const unsigned char* source = rgb.data() + static_cast<size_t>(y) * width * 3;
-    auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
-    for (int x = 0; x < columns; ++x, source += 3) {
-      const QRgb pixel = qRgb(source[0], source[1], source[2]);
-      if (direct) {
-        row[x] = pixel;
-      } else {
-        target.setPixel(x, y, pixel);
-      }
-    }
-  }
+  PlaceAtOrigin(std::move(picture), target);
   return true;
+}
+
+void PrefetchPictures(const QStringList& names) {
+  DropPrefetchedPictures();
+  QStringList paths;
+  for (const QString& name : names) paths << ResourcePath("pictures", name);
+  prefetching = std::async(std::launch::async, [paths] {
+    QHash<QString, QImage> done;
+    char message[JMSG_LENGTH_MAX] = {};
+    for (const QString& path : paths)
+      if (!path.isEmpty()) done.insert(path, DecodeJpeg(ReadResource(path), message));
+    return done;
+  });
+}
+
+void DropPrefetchedPictures() {
+  if (prefetching.valid()) prefetching.wait();
+  prefetching = {};
+  prefetched.clear();
 }
 
 void LoadJpegResource(const QString& name, QImage& target) {
   const QString path = ResourcePath("pictures", name);
   if (path.isEmpty()) {
     ReportMissing("picture", name);
+    return;
+  }
+  if (QImage picture = TakePrefetched(path); !picture.isNull() && !target.isNull()) {
+    PlaceAtOrigin(std::move(picture), target);
     return;
   }
   if (!DecodeJpegInto(ReadResource(path), target)) {
@@ -195,18 +253,11 @@ QImage LoadJpegPicture(const QString& name) {
     ReportMissing("picture", name);
     return {};
   }
-  // The size comes from the header alone; the pixels from the one decoder.
-  const QByteArray bytes = ReadResource(path);
-  int width = 0;
-  int height = 0;
+  if (QImage picture = TakePrefetched(path); !picture.isNull()) return picture;
   char message[JMSG_LENGTH_MAX] = {};
-  if (!DecodeRgb(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()), &width, &height, nullptr, message)) {
-    qWarning("Picture \"%s\" has no readable header: %s", qUtf8Printable(name), message);
-    return {};
-  }
-  QImage picture(width, height, QImage::Format_RGB32);
-  if (!DecodeJpegInto(bytes, picture)) return {};
+  QImage picture = DecodeJpeg(ReadResource(path), message);
+  if (picture.isNull())
+    qWarning("Picture \"%s\" could not be decoded: %s", qUtf8Printable(name), message);
   return picture;
 }
 

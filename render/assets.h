@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // Decodes the named JPEG picture ("Plansza", "tloMENU", ... any case; the 11
 // JPEG names) with libjpeg's jpeglib.h API from the embedded bytes into target,
@@ -21,6 +22,15 @@ void LoadJpegResource(const QString& name, QImage& target);
 // Convenience: a new image of the picture's own size, decoded by
 // LoadJpegResource. Null when the picture cannot be read (release build only).
 QImage LoadJpegPicture(const QString& name);
+
+// Starts decoding the named pictures on a worker thread, so that the first
+// frame need not wait for the large ones. The next LoadJpegResource or
+// LoadJpegPicture of such a name takes the decoded picture, waiting for the
+// worker if it is still busy; each is taken once. Called from the window's
+// thread only, like the two loaders.
+void PrefetchPictures(const QStringList& names);
+// Waits for the worker and drops what was not taken.
+void DropPrefetchedPictures();
 
 // The decoding step of LoadJpegResource, for bytes from anywhere: draws the
 // picture at (0,0) of target and returns true, or returns false and leaves

@@ -72,14 +72,12 @@ TLabel* ListLabel(QWidget* list, int top, const QString& caption) {
   l->setFont(LabelFont(11, false));
   SetTextColour(l, QColor(55, 0, 0));
   l->setCursor(Qt::PointingHandCursor);
-  l->adjustSize();
+  l->SetAutoSize(true);
   return l;
 }
 
 TImage* Picture(QWidget* parent, const char* name, int w, int h) {
-  auto* image = new TImage(parent, 0, 0, w, h);
-  image->Canvas() = LoadJpegPicture(name);
-  return image;
+  return new TImage(parent, 0, 0, w, h, [name] { return LoadJpegPicture(name); });
 }
 
 bool IsUserInput(QEvent::Type t) {
@@ -131,12 +129,11 @@ uint16_t VirtualKeyOf(const QKeyEvent* e) {
 
 TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   FGlowny = this;
+  // The background and the start picture decode while the widgets and fonts
+  // are made; the first frame needs both.
+  PrefetchPictures({"Tlo", "PlanszaStart"});
   setFixedSize(700, 500);
   setWindowTitle("Lomiza v");
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QString(":/icons/lomiza-%1.png").arg(size), QSize(size, size));
-  setWindowIcon(icon);
   setFocusPolicy(Qt::StrongFocus);
   // The window picture has rounded corners; outside them the desktop shows.
   QBitmap shape(size());
@@ -159,6 +156,7 @@ TFGlowny::~TFGlowny() {
   qApp->removeEventFilter(this);
   SetCommandsDoneHandler(nullptr);
   FreeDigitSprites();
+  DropPrefetchedPictures();
   if (FGlowny == this) FGlowny = nullptr;
 }
 
@@ -304,8 +302,15 @@ void TFGlowny::FormShow() {
   Level = lvEasy;
   StartDir = QDir::currentPath();
   ClearBookmarks();
-  // The sound system is slow to open; load the cues once the first frame is up.
-  QTimer::singleShot(0, this, PreloadCues);
+  // The sound system is slow to open and the six icon sizes take as long to
+  // decode as a board start; both wait until the first frame is up.
+  QTimer::singleShot(0, this, [this] {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+      icon.addFile(QString(":/icons/lomiza-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    PreloadCues();
+  });
 }
 
 void TFGlowny::closeEvent(QCloseEvent* e) {

@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 int ShiftStateOf(const QInputEvent* event, bool doubleClick) {
   int s = 0;
@@ -27,8 +28,25 @@ TImage::TImage(QWidget* parent, int x, int y, int w, int h)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TImage::TImage(QWidget* parent, int x, int y, int w, int h, std::function<QImage()> source)
+    : QWidget(parent), pending(std::move(source)) {
+  setGeometry(x, y, w, h);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& TImage::Canvas() {
+  if (pending) {
+    picture = std::exchange(pending, nullptr)();
+    if (picture.isNull()) {
+      picture = QImage(size(), QImage::Format_RGB32);
+      picture.fill(Qt::black);
+    }
+  }
+  return picture;
+}
+
 void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at) {
-  QPainter p(&picture);
+  QPainter p(&Canvas());
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(at, source, from);
   p.end();
@@ -36,11 +54,12 @@ void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at
 }
 
 void TImage::paintEvent(QPaintEvent* e) {
+  const QImage& shown = Canvas();
   QPainter p(this);
   if (stretched)
-    p.drawImage(rect(), picture);
+    p.drawImage(rect(), shown);
   else
-    p.drawImage(e->rect(), picture, e->rect());
+    p.drawImage(e->rect(), shown, e->rect());
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {
@@ -83,6 +102,11 @@ void TLabel::paintEvent(QPaintEvent*) {
   p.drawText(r.translated(1, 1), flags, text());
   p.setPen(QColor(160, 160, 160));
   p.drawText(r, flags, text());
+}
+
+void TLabel::showEvent(QShowEvent* e) {
+  if (autoSize) adjustSize();
+  QLabel::showEvent(e);
 }
 
 void TLabel::mousePressEvent(QMouseEvent* e) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 
 // Shift-state bits as the game's handlers compare them.
 enum : int {
@@ -30,8 +31,12 @@ class TImage : public QWidget {
   Q_OBJECT
  public:
   TImage(QWidget* parent, int x, int y, int w, int h);
+  // A surface that shows a picture made by source, called the first time the
+  // surface is painted or its canvas is asked for: a picture that starts out
+  // hidden costs nothing until it is seen. A null picture leaves it black.
+  TImage(QWidget* parent, int x, int y, int w, int h, std::function<QImage()> source);
 
-  QImage& Canvas() { return picture; }
+  QImage& Canvas();
   // Marks the surface for repaint after drawing into Canvas().
   void Changed() { update(); }
   void Changed(const QRect& r) { update(r); }
@@ -53,6 +58,7 @@ class TImage : public QWidget {
 
  private:
   QImage picture;
+  std::function<QImage()> pending;
   bool stretched = false;
 };
 
@@ -65,6 +71,9 @@ class TLabel : public QLabel {
   TLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption = QString());
 
   void SetTop(int top) { move(x(), top); }
+  // Fits the label to its caption whenever it is shown; its font is measured
+  // only once someone can see it.
+  void SetAutoSize(bool on) { autoSize = on; }
 
  signals:
   void MouseDown(Qt::MouseButton button, int shift, int x, int y);
@@ -78,9 +87,11 @@ class TLabel : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   bool pressedInside = false;
+  bool autoSize = false;
 };
 
 // A plain panel: a child widget without bevel at a fixed place.

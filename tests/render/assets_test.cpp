@@ -4,6 +4,10 @@
 #include "render/assets.h"
 
 #include <gtest/gtest.h>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <QFile>
 #include <QtEndian>
@@ -337,6 +341,59 @@ TEST(Decoder, RefusesDamagedBytesAndLeavesTheTargetUntouched) {
   }
   QImage target(69, 23, QImage::Format_RGB32);
   EXPECT_TRUE(DecodeJpegInto(good, target));
+}
+
+// libjpeg's plain RGB output, three bytes a pixel: the reference the game's
+// decoder must match pixel for pixel whatever layout it asks libjpeg for.
+QImage PlainRgbDecode(const QByteArray& bytes) {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  QImage image(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image.scanLine(int(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return image;
+}
+
+TEST(Decoder, PixelsAreLibjpegsOwnAtNaturalSizeWhateverTheTarget) {
+  const QByteArray bytes = Bytes("pictures", "Ikonki");  // many colours, 280x28
+  const QImage reference = PlainRgbDecode(bytes);
+  ASSERT_EQ(reference.size(), QSize(280, 28));
+  const struct {
+    QSize size;
+    QImage::Format format;
+  } targets[] = {{{280, 28}, QImage::Format_RGB32},
+                 {{100, 10}, QImage::Format_RGB32},
+                 {{300, 40}, QImage::Format_RGB32},
+                 {{280, 28}, QImage::Format_ARGB32_Premultiplied}};
+  for (const auto& t : targets) {
+    SCOPED_TRACE(testing::Message() << t.size.width() << "x" << t.size.height() << " format "
+                                    << t.format);
+    QImage target(t.size, t.format);
+    target.fill(kSentinel);
+    ASSERT_TRUE(DecodeJpegInto(bytes, target));
+    EXPECT_EQ(target.size(), t.size);
+    EXPECT_EQ(target.format(), t.format);
+    int wrong = 0;
+    for (int y = 0; y < t.size.height(); ++y) {
+      for (int x = 0; x < t.size.width(); ++x) {
+        const QRgb want = x < 280 && y < 28 ? reference.pixel(x, y) : kSentinel;
+        wrong += target.pixel(x, y) != want;  // alpha included: decoded pixels are opaque
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  EXPECT_EQ(LoadJpegPicture("Ikonki"), reference.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Decoder, UnknownPictureNameIsAFault) {

@@ -43,6 +43,27 @@ TEST_F(Window, StartUpState) {
   // The board shows the start picture, and no cursor frame.
   const QImage start = LoadJpegPicture("PlanszaStart");
   EXPECT_EQ(window->ImPlansza->Canvas(), start);
+  // What waits for the first frame is there once it is up.
+  EXPECT_EQ(window->windowIcon().availableSizes().size(), 6);
+}
+
+// The pictures are decoded when first needed, the list captions measured
+// when first shown; either way they are the right ones when seen.
+TEST_F(Window, LatePiecesAreRightWhenSeen) {
+  const struct {
+    TImage* image;
+    const char* picture;
+  } pictures[] = {{window->ImTlo, "Tlo"},
+                  {window->Image1, "Prosba"},
+                  {window->Image2, "Gratulacje"},
+                  {window->Image3, "Zakladki"}};
+  for (const auto& p : pictures)
+    EXPECT_EQ(p.image->Canvas(), LoadJpegPicture(p.picture)) << p.picture;
+  window->PZakladki->show();
+  for (TLabel* l : {window->LResetuj, window->LZakladka5}) {
+    EXPECT_EQ(l->size(), l->sizeHint()) << l->text().toStdString();
+    EXPECT_GT(l->width(), 60);
+  }
 }
 
 TEST_F(Window, ComponentsSitAtTheirPlaces) {
