@@ -3,8 +3,9 @@
 //
 // Everything is embedded under ":/pictures", ":/sprites", ":/sounds" and
 // ":/icons" and found by name without regard to case. JPEG pictures are not
-// kept: each use decodes its picture anew into an image the caller owns. Only
-// the four digit sprite strips stay decoded for the whole run.
+// kept: each use decodes its picture anew into an image the caller owns (a
+// prefetched one is handed over once). Only the four digit sprite strips stay
+// decoded for the whole run.
 #pragma once
 
 #include <QByteArray>
