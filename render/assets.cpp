@@ -63,12 +63,11 @@ constexpr J_COLOR_SPACE kQRgbSpace = JCS_EXT_BGRA;
 constexpr J_COLOR_SPACE kQRgbSpace = JCS_EXT_ARGB;
 #endif
 
-// Reads the size and, unless pixels is null, the picture as QRgb rows top to
-// bottom, stride bytes apart, into a buffer the caller made for exactly the
-// width and height a header-only call returned. Holds no C++ object of its
-// own, so the longjmp from OnJpegError skips no destructor.
-bool ReadJpeg(const unsigned char* data, unsigned long size, int* width, int* height,
-              unsigned char* pixels, qsizetype stride, char* message) {
+// Decodes into picture, which it sizes once the header is read: one pass over
+// the bytes. The only C++ object it touches lives in the caller, so the
+// longjmp from OnJpegError skips no destructor; after a failure picture may
+// hold a part of the picture and is the caller's to drop.
+bool ReadJpeg(const unsigned char* data, unsigned long size, QImage* picture, char* message) {
   jpeg_decompress_struct info;
   JpegErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
@@ -83,20 +82,18 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, int* width, int* he
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, size);
   jpeg_read_header(&info, TRUE);
-  if (pixels == nullptr) {
-    *width = static_cast<int>(info.image_width);
-    *height = static_cast<int>(info.image_height);
-    jpeg_destroy_decompress(&info);
-    return true;
-  }
   info.out_color_space = kQRgbSpace;
   jpeg_start_decompress(&info);
-  if (static_cast<int>(info.output_width) != *width ||
-      static_cast<int>(info.output_height) != *height) {
+  const int width = static_cast<int>(info.output_width);
+  const int height = static_cast<int>(info.output_height);
+  *picture = QImage(width, height, QImage::Format_RGB32);
+  if (picture->isNull()) {
     jpeg_destroy_decompress(&info);
-    std::snprintf(message, JMSG_LENGTH_MAX, "size changed between reads");
+    std::snprintf(message, JMSG_LENGTH_MAX, "no memory for %dx%d pixels", width, height);
     return false;
   }
+  const qsizetype stride = picture->bytesPerLine();
+  unsigned char* pixels = picture->bits();
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = pixels + stride * static_cast<qsizetype>(info.output_scanline);
     jpeg_read_scanlines(&info, &row, 1);
@@ -110,17 +107,10 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, int* width, int* he
 
 // The whole picture in an image of its own size, or a null image.
 QImage DecodeJpeg(const QByteArray& bytes, char* message) {
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const auto size = static_cast<unsigned long>(bytes.size());
-  int width = 0;
-  int height = 0;
-  if (bytes.isEmpty() || !ReadJpeg(data, size, &width, &height, nullptr, 0, message)) return {};
-  QImage picture(width, height, QImage::Format_RGB32);
-  if (picture.isNull()) {
-    std::snprintf(message, JMSG_LENGTH_MAX, "no memory for %dx%d pixels", width, height);
-    return {};
-  }
-  if (!ReadJpeg(data, size, &width, &height, picture.bits(), picture.bytesPerLine(), message))
+  QImage picture;
+  if (bytes.isEmpty() ||
+      !ReadJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                static_cast<unsigned long>(bytes.size()), &picture, message))
     return {};
   return picture;
 }
