@@ -2,9 +2,9 @@
 // the one JPEG decoder that turns the pictures into pixels.
 //
 // Everything is embedded under ":/pictures", ":/sprites", ":/sounds" and
-// ":/icons" and found by name without regard to case. JPEG pictures are not
-// kept: each use decodes its picture anew into an image the caller owns (a
-// prefetched one is handed over once). Only the four digit sprite strips stay
+// ":/icons" and found by name without regard to case. The loaders keep no
+// JPEG picture: each call decodes anew into an image the caller owns (a
+// prefetched one is handed over once). The four digit sprite strips stay
 // decoded for the whole run.
 #pragma once
 

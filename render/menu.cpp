@@ -1,7 +1,8 @@
-// Menu painting and layout, table for table. Pieces are cut from freshly
-// decoded pictures; icons 9 and 10 sit two pixels left of the 28-pixel grid.
+// Menu painting and layout, table for table. Icons 9 and 10 sit two pixels
+// left of the 28-pixel grid.
 #include "render/menu.h"
 
+#include <QHash>
 #include <vector>
 
 #include "render/assets.h"
@@ -23,8 +24,17 @@ int Column(TMenuMode mode) {
   }
 }
 
-void PaintPiece(const char* picture, const QRect& from, int x, int y) {
-  FGlowny->ImMenu->DrawPiece(LoadJpegPicture(picture), from, QPoint(x, y));
+// The heading, level and icon strips (76 KB together) stay decoded for the
+// run: one menu redraw cuts up to fourteen pieces from them.
+const QImage& Strip(const char* name) {
+  static QHash<QString, QImage> strips;
+  auto found = strips.find(name);
+  if (found == strips.end()) found = strips.insert(name, LoadJpegPicture(name));
+  return *found;
+}
+
+void PaintPiece(const char* strip, const QRect& from, int x, int y) {
+  FGlowny->ImMenu->DrawPiece(Strip(strip), from, QPoint(x, y));
 }
 
 // Shows a label at a top (or at its old top when top < 0), enabled as told.
