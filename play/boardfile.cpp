@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <cstring>
 
 #include "board.h"
@@ -17,22 +19,33 @@ namespace {
 
 const QString kFilter = "Plik planszy Lomiza v (*.lmz)";
 
+// StartDir/Temp when the player keeps boards there; otherwise the player's
+// own documents, never a folder the game was merely installed in.
+QString DialogFolder() {
+  const QString temp = QDir(StartDir).filePath("Temp");
+  if (QFileInfo(temp).isDir()) return temp;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
+}  // namespace
+
 QString AskWithDialog(const TFileQuestion& q) {
-  QFileDialog dialog(FGlowny, q.title, q.directory, q.filter);
+  QFileDialog dialog(FGlowny, q.title, QString(), q.filter);
+  // Qt's own dialog speaks the game's Polish; a desktop's native one would
+  // speak the desktop's language.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setDirectory(q.directory);
   dialog.setAcceptMode(q.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(q.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Any name is taken as typed: a missing file fails to load like any other.
+  dialog.setFileMode(QFileDialog::AnyFile);
   // Replacing a board file needs no question, as saving over a game always did.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!q.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(q.defaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
-
-QString TempDir() {
-  return QDir(StartDir).filePath("Temp");
-}
-
-}  // namespace
 
 std::function<QString(const TFileQuestion&)> AskFileName = AskWithDialog;
 
@@ -44,9 +57,13 @@ std::function<qint64(QIODevice&, const char*, qint64)> WriteBoardBytes =
     [](QIODevice& file, const char* data, qint64 size) { return file.write(data, size); };
 
 void SaveBoardFile() {
-  const QString name = AskFileName({true, "Zapisz jako", kFilter, "lmz", TempDir()});
+  const QString name = AskFileName({true, "Zapisz jako", kFilter, "lmz", DialogFolder()});
   if (name.isEmpty()) return;
   QSaveFile file(name);
+  // A file the player may write in a folder the player may not is written in
+  // place, as the classic save did; everywhere else the new file replaces the
+  // old one whole or not at all.
+  file.setDirectWriteFallback(true);
   const char* image = reinterpret_cast<const char*>(&Board);
   const bool written = file.open(QIODevice::WriteOnly) &&
                        WriteBoardBytes(file, image, sizeof Board) == qint64(sizeof Board) &&
@@ -69,7 +86,7 @@ bool IsPlayableImage(const char* image) {
 }
 
 bool LoadBoardFile() {
-  const QString name = AskFileName({false, "Otwórz planszę", kFilter, QString(), TempDir()});
+  const QString name = AskFileName({false, "Otwórz planszę", kFilter, QString(), DialogFolder()});
   if (name.isEmpty()) return false;
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return false;

@@ -13,19 +13,23 @@ struct TFileQuestion {
   QString title;
   QString filter;         // "Plik planszy Lomiza v (*.lmz)"
   QString defaultSuffix;  // "lmz" when saving, empty when opening
-  QString directory;      // StartDir/Temp
+  QString directory;      // StartDir/Temp if it exists, else the player's documents
 };
 
 // Asks for a file name; an empty answer means the player cancelled. Tests
 // replace it to answer without a dialog.
 extern std::function<QString(const TFileQuestion&)> AskFileName;
+// The game's own answer: Qt's file dialog, in Polish, starting in the
+// question's folder with no name filled in.
+QString AskWithDialog(const TFileQuestion& q);
 // Shows a failed save to the player. Tests replace it to read the text.
 extern std::function<void(const QString& text)> ReportSaveError;
 // Writes the board image; tests replace it to make a write fail halfway.
 extern std::function<qint64(QIODevice& file, const char* data, qint64 size)> WriteBoardBytes;
 
 // Writes Board to a chosen file. The new file appears whole or not at all:
-// a failed save leaves any earlier file of that name untouched.
+// a failed save leaves any earlier file of that name untouched, except where
+// the folder forbids a new file and the file itself is written in place.
 void SaveBoardFile();
 // Reads a chosen file into Board: true when it did. The file is opened for
 // reading only; a file shorter than 648 bytes, or one whose given or filled

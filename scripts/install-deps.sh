@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
   xvfb x11-apps imagemagick xdotool
   clang libclang-rt-14-dev
   dpkg-dev fakeroot lintian desktop-file-utils appstream

@@ -129,6 +129,7 @@ uint16_t VirtualKeyOf(const QKeyEvent* e) {
 
 TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   FGlowny = this;
+  LoadQtTranslation();
   // The background and the start picture decode while the widgets and fonts
   // are made; the first frame needs both.
   PrefetchPictures({"Tlo", "PlanszaStart"});

@@ -1,10 +1,13 @@
-// Waits and message processing on Qt.
+// Waits and message processing on Qt; Qt's Polish translation.
 #include "ui/platform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 double scale = 1.0;
@@ -50,4 +53,17 @@ CommandScope::CommandScope() {
 CommandScope::~CommandScope() {
   // Held input runs after the command has fully returned, never nested in it.
   if (--commandDepth == 0 && commandsDone) QTimer::singleShot(0, commandsDone);
+}
+
+QString QtTranslationFile() {
+  return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm";
+}
+
+void LoadQtTranslation() {
+  if (qApp->findChild<QTranslator*>("qtbase_pl", Qt::FindDirectChildrenOnly)) return;
+  // Dates and sizes in the file dialog follow the language of its words.
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  auto* translator = new QTranslator(qApp);
+  translator->setObjectName("qtbase_pl");
+  if (translator->load(QtTranslationFile())) QCoreApplication::installTranslator(translator);
 }

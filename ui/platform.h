@@ -1,11 +1,13 @@
-// The thin platform layer: waits that keep the window painting, and the one
-// time scale that tests set to zero.
+// The thin platform layer: waits that keep the window painting, the one
+// time scale that tests set to zero, and Qt's own texts in Polish.
 //
 // A wait runs a local event loop that excludes user input, so the window keeps
 // repainting and timers keep ticking while keys and clicks stay queued; they
 // are handled in order once the running command returns. No command ever runs
 // nested inside another.
 #pragma once
+
+#include <QString>
 
 // Waits ms milliseconds (scaled) while painting and timers go on.
 void Wait(int ms);
@@ -32,3 +34,10 @@ class CommandScope {
   CommandScope(const CommandScope&) = delete;
   CommandScope& operator=(const CommandScope&) = delete;
 };
+
+// Qt's own texts (the buttons and labels of the file dialogs, message boxes)
+// in Polish like the rest of the game, whatever the desktop's language. Loaded
+// once; without the translation file the game goes on with Qt's English.
+void LoadQtTranslation();
+// The translation file it loads: the package depends on the one that holds it.
+QString QtTranslationFile();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "../player.h"
 #include "../window_fixture.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
@@ -71,18 +72,40 @@ class Files : public WindowTest {
   std::vector<QString> errors;
 };
 
-TEST_F(Files, DialogsAskInTempWithTheGamesFilter) {
+TEST_F(Files, DialogsAskInAFolderThePlayerCanUse) {
   OpenFileMenuInEntry();
-  Save(QString());  // cancelled
-  Load(QString());
-  ASSERT_EQ(questions.size(), 2u);
-  EXPECT_TRUE(questions[0].save);
-  EXPECT_EQ(questions[0].title, "Zapisz jako");
-  EXPECT_EQ(questions[0].defaultSuffix, "lmz");
-  EXPECT_EQ(questions[1].title, "Otwórz planszę");
-  for (const auto& q : questions) {
-    EXPECT_EQ(q.filter, "Plik planszy Lomiza v (*.lmz)");
-    EXPECT_EQ(q.directory, QDir(StartDir).filePath("Temp"));
+  QTemporaryDir start, home;
+  ScopedHome scopedHome(home.path());
+  StartDir = start.path();
+  struct Case {
+    const char* name;
+    bool temp, documents;
+    QString folder;
+  };
+  const Case cases[] = {
+      {"Temp under the start folder", true, true, start.path() + "/Temp"},
+      {"no Temp: the player's documents", false, true, home.path() + "/Documents"},
+      {"neither: the home folder", false, false, home.path()},
+  };
+  for (const Case& c : cases) {
+    QDir(start.path()).rmdir("Temp");
+    QDir(home.path()).rmdir("Documents");
+    if (c.temp) QDir(start.path()).mkdir("Temp");
+    if (c.documents) QDir(home.path()).mkdir("Documents");
+    questions.clear();
+    Save(QString());  // cancelled
+    Load(QString());
+    ASSERT_EQ(questions.size(), 2u) << c.name;
+    EXPECT_TRUE(questions[0].save);
+    EXPECT_EQ(questions[0].title, "Zapisz jako");
+    EXPECT_EQ(questions[0].defaultSuffix, "lmz");
+    EXPECT_FALSE(questions[1].save);
+    EXPECT_EQ(questions[1].title, "Otwórz planszę");
+    EXPECT_TRUE(questions[1].defaultSuffix.isEmpty());
+    for (const auto& q : questions) {
+      EXPECT_EQ(q.filter, "Plik planszy Lomiza v (*.lmz)");
+      EXPECT_EQ(q.directory, c.folder) << c.name;
+    }
   }
   EXPECT_EQ(PlayMode, pmEntry);
 }
@@ -184,10 +207,47 @@ TEST_F(Files, ReadOnlyFileLoads) {
   TBoard b{};
   b(4, 4) = TCell{8, 1, 1, {0, 0}};
   WriteFile(Path("ro.lmz"), Image(b));
-  QFile::setPermissions(Path("ro.lmz"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-  Load(Path("ro.lmz"));
+  const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  QFile::setPermissions(Path("ro.lmz"), readable);
+  QFile::setPermissions(dir.path(), readable | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ExeGroup | QFileDevice::ExeOther);
+  {
+    AsPlayer player;  // root could open the file for writing too
+    if (!player.Ready()) GTEST_SKIP() << "runs as root and there is no user \"nobody\" to be";
+    Load(Path("ro.lmz"));
+  }
   EXPECT_EQ(Board(4, 4).Value, 8);
   EXPECT_EQ(FilledCount, 1);
+}
+
+TEST_F(Files, SaveOverAWritableFileInALockedFolderWritesItInPlace) {
+  OpenFileMenuInEntry();
+  PressCell(3, 3);
+  Type('7');
+  const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                   QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                   QFileDevice::ExeOther;
+  QFile::setPermissions(dir.path(), all);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  const QString locked = Path("locked");
+  const QString board = locked + "/board.lmz";
+  WriteFile(board, QByteArray(2000, 'x'));
+  ASSERT_EQ(::chown(board.toLocal8Bit().constData(), AsPlayer::Uid(), gid_t(-1)), 0);
+  QFile::setPermissions(board,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+  // Neither the player nor, for root, the player's stand-in may add a file here.
+  QFile::setPermissions(locked, all & ~QFileDevice::WriteOwner);
+  {
+    AsPlayer player;
+    if (!player.Ready()) GTEST_SKIP() << "runs as root and there is no user \"nobody\" to be";
+    Save(board);
+    Save(locked + "/new.lmz");  // nowhere to put a new file: reported
+  }
+  QFile::setPermissions(locked, all);
+  EXPECT_EQ(ReadFile(board), Image(Board));
+  EXPECT_EQ(Board(3, 3).Value, 7);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList{"board.lmz"});
 }
 
 TEST_F(Files, FailedWriteLeavesTheOldFile) {

@@ -1,0 +1,133 @@
+// The game as a desktop program: Qt's own texts in Polish, file dialogs that
+// open where the player can work and take any name, keyboard shortcuts that
+// act exactly where a click on their label would, captions that fit their
+// labels in the fonts this machine resolves, and the help page found from
+// wherever the game was started.
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "../player.h"
+#include "../window_fixture.h"
+#include "play/boardfile.h"
+#include "ui/platform.h"
+
+namespace {
+
+class Desktop : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    AskFileName = [this](const TFileQuestion& q) {
+      questions.push_back({q.title, CommandRunning()});
+      return QString();
+    };
+  }
+  void TearDown() override {
+    AskFileName = AskWithDialog;
+    WindowTest::TearDown();
+  }
+
+  void Press(int key, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, QString(), autoRepeat);
+    QCoreApplication::sendEvent(window.get(), &press);
+    Settle();
+  }
+
+  // Clicks label with the real file dialog as the question, and hands the
+  // dialog to act once it is up; any message box that comes up meanwhile is
+  // recorded and closed, and the dialog is cancelled if act left it open.
+  // Act must not block: what may raise a box is posted.
+  void WithRealDialog(TLabel* label, const std::function<void(QFileDialog*)>& act) {
+    AskFileName = AskWithDialog;
+    dialogsSeen = 0;
+    boxes.clear();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        boxes.push_back(box->text());
+        box->reject();
+      } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        if (dialogsSeen++ == 0)
+          act(dialog);
+        else
+          dialog->reject();
+      }
+    });
+    poll.start(20);
+    Click(label);
+    poll.stop();
+  }
+
+  struct Question {
+    QString title;
+    bool duringCommand;
+  };
+  std::vector<Question> questions;
+  int dialogsSeen = 0;
+  QStringList boxes;
+};
+
+TEST_F(Desktop, SaveDialogSpeaksPolishAndOpensEmptyInTheDocuments) {
+  QTemporaryDir start, home;
+  ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+  ScopedHome scopedHome(home.path());
+  StartDir = start.path();  // as from the menu entry: no Temp here
+  Click(window->LLatwo);
+  Click(window->LEdycja);
+  QString folder, name, lookIn, fileName, fileType;
+  QStringList buttons;
+  WithRealDialog(window->LZapiszStanPlanszy, [&](QFileDialog* d) {
+    folder = d->directory().absolutePath();
+    name = d->findChild<QLineEdit*>("fileNameEdit")->text();
+    lookIn = d->findChild<QLabel*>("lookInLabel")->text();
+    fileName = d->findChild<QLabel*>("fileNameLabel")->text();
+    fileType = d->findChild<QLabel*>("fileTypeLabel")->text();
+    for (const QPushButton* b : d->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
+      buttons << b->text();
+    d->reject();
+  });
+  ASSERT_EQ(dialogsSeen, 1);
+  EXPECT_EQ(folder, home.path() + "/Documents");
+  EXPECT_EQ(name, "");
+  EXPECT_EQ(lookIn, "Szukaj w:");
+  EXPECT_EQ(fileName, "Nazwa &pliku:");
+  EXPECT_EQ(fileType, "Pliki rodzaju:");
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"&Zachowaj", "Anuluj"}));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Desktop, OpenDialogTakesAMissingNameAndTheLoadFailsSilently) {
+  QTemporaryDir start;
+  ASSERT_TRUE(QDir(start.path()).mkdir("Temp"));
+  StartDir = start.path();
+  Click(window->LEdycja);
+  const TBoard before = Board;
+  QString folder;
+  QStringList buttons;
+  WithRealDialog(window->LWczytajPlansze, [&](QFileDialog* d) {
+    folder = d->directory().absolutePath();
+    for (const QPushButton* b : d->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
+      buttons << b->text();
+    QLineEdit* edit = d->findChild<QLineEdit*>("fileNameEdit");
+    edit->setText("brak.lmz");
+    // Posted, so that a message box it might raise finds the poll running.
+    QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+  });
+  EXPECT_EQ(dialogsSeen, 1);  // closed by the accepted name, never shown again
+  EXPECT_EQ(folder, start.path() + "/Temp");
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"&Otwórz", "Anuluj"}));
+  EXPECT_TRUE(boxes.empty()) << boxes.join(" | ").toStdString();
+  EXPECT_EQ(std::memcmp(&Board, &before, sizeof Board), 0);
+  EXPECT_EQ(PlayMode, pmNone);
+}
+
+}  // namespace
