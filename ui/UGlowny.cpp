@@ -25,6 +25,7 @@
 #include "render/palette.h"
 #include "ui/cues.h"
 #include "ui/platform.h"
+#include "ui/shortcuts.h"
 
 TFGlowny* FGlowny = nullptr;
 
@@ -343,6 +344,7 @@ bool TFGlowny::eventFilter(QObject* watched, QEvent* e) {
 
 void TFGlowny::KeyEvent(QKeyEvent* e) {
   // Every key passes here first, before any control: the form previews keys.
+  if (RunShortcut(e)) return;
   uint16_t key = VirtualKeyOf(e);
   if (key) FormKeyDown(key, ShiftStateOf(e));
   char c = DigitOfKey(e);

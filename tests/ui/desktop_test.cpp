@@ -74,6 +74,50 @@ class Desktop : public WindowTest {
   QStringList boxes;
 };
 
+TEST_F(Desktop, ShortcutsActOnlyWhereTheirLabelTakesAClick) {
+  // The file commands are hidden until EDYCJA opens; F1's label always shows.
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(questions.empty());
+  Press(Qt::Key_F1);
+  Press(Qt::Key_F1, {}, true);  // a held key opens the page once
+  ASSERT_EQ(openedDocuments.size(), 1u);
+  EXPECT_TRUE(openedDocuments[0].endsWith("Help/LomizaH.htm"));
+
+  Click(window->LEdycja);
+  ASSERT_TRUE(window->LZapiszStanPlanszy->isVisible());
+  ASSERT_FALSE(SaveEnabled);  // nothing to save before the first board
+  Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(questions.empty());
+  Press(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].title, "Otwórz planszę");
+
+  Click(window->LLatwo);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(questions[1].title, "Zapisz jako");
+  Press(Qt::Key_S);
+  Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(questions.size(), 2u);
+
+  Click(window->LEdycja);  // the file commands hide again
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(questions.size(), 2u);
+}
+
+TEST_F(Desktop, ShortcutDuringABoardStartWaitsForItToEnd) {
+  Click(window->LEdycja);
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(CommandRunning());
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+  });
+  Click(window->LLatwo);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_FALSE(questions[0].duringCommand);
+}
+
 TEST_F(Desktop, SaveDialogSpeaksPolishAndOpensEmptyInTheDocuments) {
   QTemporaryDir start, home;
   ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));

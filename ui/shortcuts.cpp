@@ -1,0 +1,37 @@
+// Each shortcut stands for a click on one label of the side menu and goes
+// through the label's own handler. The window holds keys while a command
+// runs, as it holds clicks, so a shortcut never starts inside a command.
+#include "ui/shortcuts.h"
+
+#include <QKeyEvent>
+
+#include "play/boardfile.h"
+#include "play/state.h"
+#include "ui/UGlowny.h"
+#include "ui/cues.h"
+
+namespace {
+
+bool Clickable(const TLabel* label) {
+  return label->isVisible() && label->isEnabled();
+}
+
+}  // namespace
+
+bool RunShortcut(const QKeyEvent* e) {
+  const TFGlowny& f = *FGlowny;
+  const QKeyCombination key = e->keyCombination();
+  if (key == QKeyCombination(Qt::Key_F1)) {
+    if (!e->isAutoRepeat() && Clickable(f.LPomoc)) OpenHelpPage();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_S)) {
+    if (!e->isAutoRepeat() && Clickable(f.LZapiszStanPlanszy) && SaveEnabled) SaveCommand();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_O)) {
+    if (!e->isAutoRepeat() && Clickable(f.LWczytajPlansze)) LoadCommand();
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,11 @@
+// Keyboard shortcuts that desktop players expect: F1 for the help page,
+// Ctrl+S for "Zapisz planszę" and Ctrl+O for "Wczytaj planszę".
+#pragma once
+
+class QKeyEvent;
+
+// Runs the shortcut of a key press, exactly as a click on its label would,
+// and only when that label could take the click: shown and enabled (for
+// Ctrl+S also SaveEnabled). True when the key is a shortcut, done or not, so
+// it goes no further; a held key acts once.
+bool RunShortcut(const QKeyEvent* e);
