@@ -14,8 +14,8 @@ check=$1
 work=$LOMIZA_CHECK_DIR
 root=$work/root
 app_id=$LOMIZA_APP_ID
-# The package installs below /usr, so this is where the menu entry must send
-# the game and where the help page must be.
+# The package installs below /usr: the game finds its help page in the data
+# folder beside its own bin/.
 data_dir=/usr/share/lomiza
 
 fail() {
@@ -102,13 +102,14 @@ EOF
   echo "$(wc -l <<<"$listed") files, Depends: $depends"
 }
 
-# The menu entry must be valid and must start the game where its help page is.
+# The menu entry must be valid and start the installed program, which finds
+# its help page from its own place: the entry sets no folder to start in.
 check_entry() {
   local entry=$root/usr/share/applications/$app_id.desktop
   desktop-file-validate "$entry"
-  [[ $(entry_value Path) == "$data_dir" ]] || fail "Path= is '$(entry_value Path)', not $data_dir"
-  [[ -f $root$(entry_value Path)/Help/LomizaH.htm ]] || fail "no Help/LomizaH.htm in the Path= folder"
+  [[ -z $(entry_value Path) ]] || fail "Path= is set; the game must not need a start folder"
   [[ -x $root/usr/bin/$(entry_value Exec) ]] || fail "Exec= names no installed program"
+  [[ -f $root/usr/bin/../share/lomiza/Help/LomizaH.htm ]] || fail "no help page in share/lomiza beside bin/"
   [[ $(entry_value Categories) == "Game;LogicGame;" ]] || fail "categories"
   [[ -n $(entry_value 'Name\[pl\]') && -n $(entry_value 'Comment\[pl\]') ]] || fail "no Polish name or comment"
   local size icon
@@ -117,7 +118,7 @@ check_entry() {
     [[ -f $icon && $(identify -format '%m %wx%h' "$icon") == "PNG ${size}x$size" ]] ||
       fail "no $size×$size PNG icon for Icon=$(entry_value Icon)"
   done
-  echo "the menu entry starts $(entry_value Exec) in $(entry_value Path)"
+  echo "the menu entry starts $(entry_value Exec); its help page is in $data_dir/Help"
 }
 
 # The listing must validate on its own and against the unpacked tree, which
@@ -142,7 +143,9 @@ check_metainfo() {
 # drawn; the offscreen platform has no other witness.
 check_starts() {
   local log=$work/starts.log pid status painted=no
-  cd "$root$data_dir"
+  # Anywhere but the data folder: the menu entry chooses no folder.
+  mkdir -p "$work/elsewhere"
+  cd "$work/elsewhere"
   QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' \
     "$root/usr/bin/lomiza" >"$log" 2>&1 &
   pid=$!
@@ -163,17 +166,15 @@ check_starts() {
   echo "the game painted its window and was still running after 2 s"
 }
 
-# An install to any other prefix sends the menu entry there too.
+# An install to any other prefix keeps the help page beside the program.
 check_prefix() {
   local prefix=$work/prefix/opt/lomiza
   rm -rf "$work/prefix"
   cmake --install "$LOMIZA_BUILD_DIR" --component game --prefix "$prefix" >/dev/null
-  local path
-  path=$(sed -n 's/^Path=//p' "$prefix/share/applications/$app_id.desktop")
-  [[ $path == "$prefix/share/lomiza" ]] || fail "Path= is '$path' after an install to $prefix"
-  [[ -f $path/Help/LomizaH.htm ]] || fail "no help page under $path"
   [[ -x $prefix/bin/lomiza ]] || fail "no program in $prefix/bin"
-  echo "an install to $prefix starts the game in $path"
+  [[ -f $prefix/share/lomiza/Help/LomizaH.htm ]] || fail "no help page in $prefix/share/lomiza"
+  grep -q '^Path=' "$prefix/share/applications/$app_id.desktop" && fail "the menu entry sets Path="
+  echo "an install to $prefix keeps the help page in $prefix/share/lomiza"
 }
 
 "check_$check"

@@ -2,9 +2,11 @@
 // desktop. Neither reports a failure: the game goes on either way.
 #include "ui/cues.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -68,6 +70,18 @@ void ResetLastCue() {
   lastCue = 0;
 }
 
+QString FindHelpPage(const QString& startDir, const QString& programDir) {
+  const QString page = "Help/LomizaH.htm";
+  const QString local = QDir(startDir).filePath(page);
+  if (QFileInfo::exists(local)) return local;
+  // The menu entry starts the game wherever the desktop likes, so an
+  // installed game finds its page by its own place, under any prefix.
+  const QString installed =
+      QDir::cleanPath(QDir(programDir).filePath(LOMIZA_DATA_FROM_PROGRAM "/" + page));
+  if (QFileInfo::exists(installed)) return installed;
+  return local;
+}
+
 void OpenHelpPage() {
-  OpenDocument(QDir(StartDir).filePath("Help/LomizaH.htm"));
+  OpenDocument(FindHelpPage(StartDir, QCoreApplication::applicationDirPath()));
 }

@@ -174,4 +174,36 @@ TEST_F(Desktop, OpenDialogTakesAMissingNameAndTheLoadFailsSilently) {
   EXPECT_EQ(PlayMode, pmNone);
 }
 
+TEST(HelpPage, FoundWhereTheGameStartedElseBesideTheProgram) {
+  QTemporaryDir start, prefix;
+  const QString program = prefix.path() + "/bin";
+  const QString installed = prefix.path() + "/share/lomiza/Help/LomizaH.htm";
+  const QString local = start.path() + "/Help/LomizaH.htm";
+  auto place = [](const QString& path, bool there) {
+    if (!there) {
+      QFile::remove(path);
+      return;
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  struct Case {
+    const char* name;
+    bool localThere, installedThere;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"both: the start folder's", true, true, local},
+      {"installed only", false, true, installed},
+      {"neither: the start folder's all the same", false, false, local},
+  };
+  QDir().mkpath(program);
+  for (const Case& c : cases) {
+    place(local, c.localThere);
+    place(installed, c.installedThere);
+    EXPECT_EQ(FindHelpPage(start.path(), program), c.expected) << c.name;
+  }
+}
+
 }  // namespace
