@@ -7,9 +7,10 @@ endif()
 set(check_env
     LOMIZA_BUILD_DIR=${CMAKE_BINARY_DIR}
     LOMIZA_CHECK_DIR=${CMAKE_CURRENT_BINARY_DIR}/check
-    LOMIZA_APP_ID=${LOMIZA_APP_ID})
+    LOMIZA_APP_ID=${LOMIZA_APP_ID}
+    LOMIZA_FONT_PROBE=$<TARGET_FILE:lomiza_font_probe>)
 
-foreach(check IN ITEMS deb lintian contents entry metainfo starts prefix)
+foreach(check IN ITEMS deb lintian contents entry metainfo starts prefix fonts)
   add_test(NAME packaging.${check} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/checks.sh ${check})
   set_tests_properties(packaging.${check} PROPERTIES ENVIRONMENT "${check_env}" TIMEOUT 300)
   if(check STREQUAL deb)

@@ -8,6 +8,7 @@
 #   LOMIZA_BUILD_DIR  the top of the build tree (holds CPackConfig.cmake)
 #   LOMIZA_CHECK_DIR  where the package and its scratch root go
 #   LOMIZA_APP_ID     the id of the menu entry and the software-centre listing
+#   LOMIZA_FONT_PROBE the program that names the fonts the window resolves
 set -euo pipefail
 
 check=$1
@@ -175,6 +176,43 @@ check_prefix() {
   [[ -f $prefix/share/lomiza/Help/LomizaH.htm ]] || fail "no help page in $prefix/share/lomiza"
   grep -q '^Path=' "$prefix/share/applications/$app_id.desktop" && fail "the menu entry sets Path="
   echo "an install to $prefix keeps the help page in $prefix/share/lomiza"
+}
+
+# True when the package's Depends names package $1 (as one of alternatives too).
+depends_on() {
+  dpkg-deb -f "$(the_deb)" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | grep -qxF "$1"
+}
+
+# The Debian package that holds file $1.
+owner_of() {
+  local found
+  found=$(dpkg -S "$1" 2>/dev/null || dpkg -S "$(realpath "$1")" 2>/dev/null) ||
+    fail "no installed package holds $1"
+  head -n 1 <<<"$found" | cut -d: -f1 | cut -d, -f1
+}
+
+# Every font the window asks for, resolved as Qt resolves it on this machine,
+# and Qt's translation the game loads must come from packages the game
+# depends on: a build machine that has them tells nothing about a player's.
+check_fonts() {
+  local lines kind asked family style file package
+  lines=$(QT_QPA_PLATFORM=offscreen "$LOMIZA_FONT_PROBE")
+  grep -q '^font' <<<"$lines" || fail "the probe named no font"
+  while IFS=$'\t' read -r kind asked family style; do
+    if [[ $kind == font ]]; then
+      [[ $family == "$asked" ]] ||
+        fail "the window asks for $asked; this machine gives $family (scripts/install-deps.sh installs it)"
+      # fontconfig answers every question: the face it names must carry the family.
+      fc-match -f '%{family}' "$family:style=$style" | tr ',' '\n' | grep -qxF "$family" ||
+        fail "fontconfig has no face $family $style"
+      file=$(fc-match -f '%{file}' "$family:style=$style")
+    else
+      file=$asked
+    fi
+    package=$(owner_of "$file")
+    depends_on "$package" || fail "$file comes from $package, which the package does not depend on"
+    echo "${family:+$family $style: }$file from $package"
+  done <<<"$lines"
 }
 
 "check_$check"

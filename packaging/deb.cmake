@@ -28,9 +28,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The one dependency no linker sees: the labels are laid out for DejaVu Sans
-# at fixed pixel sizes, and another face would not fit them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# What no linker sees: the labels are laid out for DejaVu Sans and DejaVu Sans
+# Condensed Bold at fixed pixel sizes, and another face would not fit them;
+# Qt's own texts come in Polish from Qt's translations. The check "fonts"
+# finds the package behind each face the window resolves among these.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

@@ -174,6 +174,21 @@ TEST_F(Desktop, OpenDialogTakesAMissingNameAndTheLoadFailsSilently) {
   EXPECT_EQ(PlayMode, pmNone);
 }
 
+TEST_F(Desktop, EveryCaptionFitsItsLabelInTheResolvedFont) {
+  // A disabled caption is drawn with a white echo one pixel to the right.
+  // The command labels keep their classic widths; the bookmark list's labels
+  // fit themselves to their captions.
+  int captions = 0;
+  for (const TLabel* l : window->PMenu->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (l->text().isEmpty()) continue;
+    ++captions;
+    const int wide = QFontMetrics(l->font()).horizontalAdvance(l->text()) + 1;
+    EXPECT_LE(wide, l->width()) << l->text().toStdString() << " in "
+                                << QFontInfo(l->font()).family().toStdString();
+  }
+  EXPECT_GE(captions, 12);
+}
+
 TEST(HelpPage, FoundWhereTheGameStartedElseBesideTheProgram) {
   QTemporaryDir start, prefix;
   const QString program = prefix.path() + "/bin";
