@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
-scripts/install-deps.sh
+scripts/install-deps.sh test
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 out=build/bench

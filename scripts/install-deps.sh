@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
   xvfb x11-apps imagemagick xdotool
   clang libclang-rt-14-dev
-  dpkg-dev fakeroot lintian desktop-file-utils appstream fontconfig
+  dpkg-dev fakeroot lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -4,7 +4,7 @@
 # then cpack. The last line printed is the path of the .deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh package
 
 build=build/package
 # dpkg-buildflags gives the hardening and debug flags Debian packages are

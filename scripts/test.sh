@@ -5,7 +5,7 @@
 # last line printed is ctest's summary of the plain run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 fuzz/run.sh 15
 
