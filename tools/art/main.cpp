@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
     }
     drawn.push_back({output.name, image});
   }
-  WritePng(DrawAppIcon(32), root.filePath("icons/MAINICON.png"));
   for (int size : kIconSizes) {
     const QImage icon = DrawAppIcon(size);
     WritePng(icon, root.filePath(QString("icons/lomiza-%1.png").arg(size)));
