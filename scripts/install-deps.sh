@@ -1,18 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test.
+# Installs the Debian packages the project needs, by what is to be done:
+#   scripts/install-deps.sh play     build and run the game
+#   scripts/install-deps.sh package  the above, and make its Debian package
+#   scripts/install-deps.sh test     everything: the tests, sanitizers, fuzzing,
+#                                    benchmarks and package checks (the default)
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -euo pipefail
 
-packages=(
+# A compiler, CMake, Ninja, Qt, libjpeg, and what the game takes from the
+# system at run time: its fonts and Qt's Polish translation.
+play=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
+)
+# cpack's Debian generator: dpkg-shlibdeps and dpkg-buildflags, and file to
+# tell programs from data.
+package=(dpkg-dev file)
+# Tests and their checkers (setpriv and runuser come with util-linux, which
+# every Debian system has).
+test=(
+  libgtest-dev libbenchmark-dev
   xvfb x11-apps imagemagick xdotool
   clang libclang-rt-14-dev
-  dpkg-dev fakeroot lintian desktop-file-utils appstream
+  fakeroot lintian desktop-file-utils appstream fontconfig
 )
+
+case ${1:-test} in
+  play) packages=("${play[@]}") ;;
+  package) packages=("${play[@]}" "${package[@]}") ;;
+  test) packages=("${play[@]}" "${package[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [play|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
