@@ -54,6 +54,25 @@ class WindowTest : public ::testing::Test {
     Settle();
   }
 
+  // A key held down long enough to repeat, as X11 delivers it: each repeat a
+  // release and a press with one time stamp, which Qt leaves unflagged when
+  // they waited in its queue.
+  void HoldKey(int key, const QString& text, int repeats) {
+    static quint64 clock = 1000;
+    auto send = [&](QEvent::Type type, quint64 at) {
+      QKeyEvent e(type, key, {}, quint32(key & 0xff) + 8, 0, 0, text);
+      e.setTimestamp(at);
+      QCoreApplication::sendEvent(window.get(), &e);
+    };
+    send(QEvent::KeyPress, clock += 100);
+    for (int i = 0; i < repeats; ++i) {
+      send(QEvent::KeyRelease, clock += 40);
+      send(QEvent::KeyPress, clock);
+    }
+    send(QEvent::KeyRelease, clock += 30);
+    Settle();
+  }
+
   // A press on the board surface at pixel (x, y).
   void PressBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers mods = {}) {

@@ -113,11 +113,6 @@ uint16_t VirtualKeyOf(const QKeyEvent* e) {
   }
 }
 
-bool IsKeyRepeat(const QEvent* e) {
-  return (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
-         static_cast<const QKeyEvent*>(e)->isAutoRepeat();
-}
-
 }  // namespace
 
 TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
@@ -417,24 +412,40 @@ bool TFGlowny::eventFilter(QObject* watched, QEvent* e) {
   if (!IsUserInput(e->type())) return QWidget::eventFilter(watched, e);
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || w->window() != this) return QWidget::eventFilter(watched, e);
+  const bool repeat = IsKeyRepeat(e);
   if (CommandRunning()) {
     // Key repeats that come while a command waits are dropped: a key held
     // through a wait must not run on once the wait is over.
-    if (!IsKeyRepeat(e)) HoldInput(w, e);
+    if (!repeat) HoldInput(w, e);
     return true;
   }
   if (e->type() == QEvent::KeyPress) {
-    KeyEvent(static_cast<QKeyEvent*>(e));
+    KeyEvent(static_cast<QKeyEvent*>(e), repeat);
     return true;
   }
   return QWidget::eventFilter(watched, e);
 }
 
-void TFGlowny::KeyEvent(QKeyEvent* e) {
+bool TFGlowny::IsKeyRepeat(const QEvent* e) {
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+  const auto* k = static_cast<const QKeyEvent*>(e);
+  if (k->isAutoRepeat()) return true;
+  // X11 repeats a held key as a release and a press with one time stamp. Qt
+  // flags the press only when it reads both at once, not when they waited in
+  // its queue through a command, so the pair is recognised here as well.
+  if (k->nativeScanCode() == 0) return false;
+  if (e->type() == QEvent::KeyRelease) {
+    released = {k->nativeScanCode(), k->timestamp()};
+    return false;
+  }
+  return released.scanCode == k->nativeScanCode() && released.timestamp == k->timestamp();
+}
+
+void TFGlowny::KeyEvent(QKeyEvent* e, bool repeat) {
   // Every key passes here first, before any control: the form previews keys.
   // A held digit acts once; its repeats would retype the cell or, worse, clash
   // again and again with a second of red each. Arrows repeat as they should.
-  if (e->isAutoRepeat() && DigitOfKey(e)) return;
+  if (repeat && DigitOfKey(e)) return;
   uint16_t key = VirtualKeyOf(e);
   if (key) FormKeyDown(key, ShiftStateOf(e));
   char c = DigitOfKey(e);

@@ -74,6 +74,9 @@ class TFGlowny : public QWidget {
   bool Dragging = false;
   QPoint DragOrigin;
 
+  // True while input that came during a command still waits to be run.
+  bool HoldsInput() const { return !held.empty(); }
+
   // Start-up work when the window is first shown, and its release when the
   // window is closed by the system.
   void FormShow();
@@ -117,12 +120,18 @@ class TFGlowny : public QWidget {
  private:
   void BuildComponents();
   void BindEvents();
-  void KeyEvent(class QKeyEvent* e);
+  void KeyEvent(class QKeyEvent* e, bool repeat);
+  // Whether a key event is the desktop's auto-repeat of a held key.
+  bool IsKeyRepeat(const QEvent* e);
   void HoldInput(QWidget* target, QEvent* e);
   void ReleaseHeldInput();
 
   bool shown = false;
   bool closePending = false;
+  struct {
+    quint32 scanCode = 0;
+    quint64 timestamp = 0;
+  } released;  // the last key released, to tell X11's repeats
   struct HeldEvent;
   std::deque<std::unique_ptr<HeldEvent>> held;
 };

@@ -363,18 +363,17 @@ TEST_F(Play, HeldDigitActsOnceHeldArrowRepeats) {
   PressCell(1, 1);
   Type('3');
   PressCell(2, 1);
-  SendKey(Qt::Key_5, "5");
-  SendKey(Qt::Key_6, "6", true);
+  HoldKey(Qt::Key_5, "5", 3);
+  SendKey(Qt::Key_6, "6", true);  // flagged by Qt
   EXPECT_EQ(Board(2, 1).Value, 5);
-  SendKey(Qt::Key_3, "3", true);  // would clash with (1, 1)
-  EXPECT_EQ(LastCue(), 0);
+  PressCell(2, 2);
   const int commands = CommandsRun();
-  SendKey(Qt::Key_3, "3");
+  HoldKey(Qt::Key_3, "3", 5);  // clashes with (1, 1) once
   EXPECT_EQ(LastCue(), 1);
   EXPECT_EQ(CommandsRun(), commands + 1);
+  HoldKey(Qt::Key_Right, "", 2);
   SendKey(Qt::Key_Right, "", true);
-  SendKey(Qt::Key_Right, "", true);
-  EXPECT_EQ(Cursor, (TCellPos{4, 1}));
+  EXPECT_EQ(Cursor, (TCellPos{6, 2}));
 }
 
 // Keys that come during a clash's wait run after it, in order; repeats of a
@@ -386,7 +385,7 @@ TEST_F(Play, KeysDuringAClashRunAfterItInOrder) {
   Type('3');
   PressCell(2, 1);
   DuringNextWait([&] {
-    SendKey(Qt::Key_3, "3", true);
+    HoldKey(Qt::Key_3, "3", 4);
     SendKey(Qt::Key_Down, "", true);
     SendKey(Qt::Key_Right);
     SendKey(Qt::Key_8, "8");
@@ -395,7 +394,8 @@ TEST_F(Play, KeysDuringAClashRunAfterItInOrder) {
   });
   const int commands = CommandsRun();
   Type('3');
-  EXPECT_EQ(CommandsRun(), commands + 1);  // the repeated 3 did not clash again
+  // The 3 held through the wait clashed once after it; its repeats were dropped.
+  EXPECT_EQ(CommandsRun(), commands + 2);
   EXPECT_EQ(Board(2, 1).Value, 0);
   EXPECT_EQ(Board(3, 1).Value, 8);
   EXPECT_EQ(Board(3, 2).Value, 9);
