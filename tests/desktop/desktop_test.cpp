@@ -75,7 +75,11 @@ struct Child {
       dup2(toChild[0], STDIN_FILENO);
       dup2(fromChild[1], STDOUT_FILENO);
       for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
-      if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+      if (!display.empty()) {
+        setenv("DISPLAY", display.c_str(), 1);
+        // The other tests run on Qt's offscreen platform; this one is on X.
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+      }
       std::vector<char*> args;
       for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
       args.push_back(nullptr);
