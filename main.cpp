@@ -1,19 +1,6 @@
-// Program entry: the application title, the main window, the message loop.
-#include <QApplication>
-
-#include "ui/UGlowny.h"
-#include "ui/cues.h"
+// Program entry.
+#include "ui/application.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Lomiza v");
-  QApplication::setApplicationDisplayName("Lomiza v");
-  // Ties the window to its menu entry and icon under Wayland.
-  QGuiApplication::setDesktopFileName("io.github.lomiza.Lomiza");
-  TFGlowny window;
-  FGlowny = &window;
-  window.show();
-  const int code = app.exec();
-  FinishLoadingCues();
-  return code;
+  return RunGame(argc, argv);
 }

@@ -18,11 +18,10 @@ play=(
 # cpack's Debian generator: dpkg-shlibdeps and dpkg-buildflags, and file to
 # tell programs from data.
 package=(dpkg-dev file)
-# Tests and their checkers (setpriv and runuser come with util-linux, which
-# every Debian system has).
+# Tests, fuzzing, benchmarks and their checkers.
 test=(
   libgtest-dev libbenchmark-dev
-  xvfb x11-apps imagemagick xdotool
+  xvfb x11-apps imagemagick xdotool libx11-dev libxtst-dev
   clang libclang-rt-14-dev
   fakeroot lintian desktop-file-utils appstream fontconfig
 )

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <memory>
 
@@ -44,6 +45,34 @@ class WindowTest : public ::testing::Test {
     Settle();
   }
 
+  // A double click as a real desktop delivers it: press, release, then the
+  // second press as a double-click event, and its release.
+  static void DoubleClick(QWidget* w, QPoint at = QPoint(2, 2)) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+    Settle();
+  }
+
+  // A key held down long enough to repeat, as X11 delivers it: each repeat a
+  // release and a press with one time stamp, which Qt leaves unflagged when
+  // they waited in its queue.
+  void HoldKey(int key, const QString& text, int repeats) {
+    static quint64 clock = 1000;
+    auto send = [&](QEvent::Type type, quint64 at) {
+      QKeyEvent e(type, key, {}, quint32(key & 0xff) + 8, 0, 0, text);
+      e.setTimestamp(at);
+      QCoreApplication::sendEvent(window.get(), &e);
+    };
+    send(QEvent::KeyPress, clock += 100);
+    for (int i = 0; i < repeats; ++i) {
+      send(QEvent::KeyRelease, clock += 40);
+      send(QEvent::KeyPress, clock);
+    }
+    send(QEvent::KeyRelease, clock += 30);
+    Settle();
+  }
+
   // A press on the board surface at pixel (x, y).
   void PressBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers mods = {}) {
@@ -64,6 +93,16 @@ class WindowTest : public ::testing::Test {
 
   void Type(char digit) {
     QTest::keyClick(window.get(), digit);
+    Settle();
+  }
+
+  // One key event as the desktop sends it, auto-repeat flag and all.
+  void SendKey(int key, const QString& text = {}, bool repeat = false,
+               Qt::KeyboardModifiers mods = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text, repeat);
+    QCoreApplication::sendEvent(window.get(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text, repeat);
+    QCoreApplication::sendEvent(window.get(), &release);
     Settle();
   }
 

@@ -30,7 +30,7 @@
 TFGlowny* FGlowny = nullptr;
 
 struct TFGlowny::HeldEvent {
-  QPointer<QObject> target;
+  QPointer<QWidget> target;
   std::unique_ptr<QEvent> event;
 };
 
@@ -94,24 +94,12 @@ bool IsUserInput(QEvent::Type t) {
   }
 }
 
-// The digit a key types: the main row and the keypad, whose keys with Num
-// Lock off still type the digit printed on them.
+// The digit a key types. The keypad counts where it types digits, that is
+// with Num Lock on; with Num Lock off its keys navigate like the arrows.
 char DigitOfKey(const QKeyEvent* e) {
   const QString text = e->text();
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') return text[0].toLatin1();
-  if (!(e->modifiers() & Qt::KeypadModifier)) return 0;
-  switch (e->key()) {
-    case Qt::Key_End: return '1';
-    case Qt::Key_Down: return '2';
-    case Qt::Key_PageDown: return '3';
-    case Qt::Key_Left: return '4';
-    case Qt::Key_Clear: return '5';
-    case Qt::Key_Right: return '6';
-    case Qt::Key_Home: return '7';
-    case Qt::Key_Up: return '8';
-    case Qt::Key_PageUp: return '9';
-    default: return 0;
-  }
+  return 0;
 }
 
 uint16_t VirtualKeyOf(const QKeyEvent* e) {
@@ -151,12 +139,12 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   qApp->installEventFilter(this);
-  SetCommandsDoneHandler([] { FGlowny->ReleaseHeldInput(); });
+  SetCommandsDoneHandler(this, [this] { ReleaseHeldInput(); });
 }
 
 TFGlowny::~TFGlowny() {
   qApp->removeEventFilter(this);
-  SetCommandsDoneHandler(nullptr);
+  SetCommandsDoneHandler(nullptr, nullptr);
   FreeDigitSprites();
   DropPrefetchedPictures();
   if (FGlowny == this) FGlowny = nullptr;
@@ -223,63 +211,154 @@ void TFGlowny::BuildComponents() {
 }
 
 void TFGlowny::BindEvents() {
-  connect(ImTlo, &TImage::Click, [] { HidePopups(); });
-  connect(LMinimize, &TLabel::Click, this, [this] { showMinimized(); });
-  connect(LClose, &TLabel::Click, [] { QApplication::quit(); });
-
-  connect(LListwaGorna, &TLabel::MouseDown, this, [this](Qt::MouseButton, int, int, int) {
-    HidePopups();
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-    // Under Wayland a client cannot place its window: the compositor drags it.
-    if (QGuiApplication::platformName() == "wayland" && windowHandle()) {
-      windowHandle()->startSystemMove();
-      return;
-    }
-    Dragging = true;
-    DragOrigin = QCursor::pos();
-  });
-  connect(LListwaGorna, &TLabel::MouseMove, this, [this](int, int, int) {
-    if (!Dragging) return;
-    const QPoint p = QCursor::pos();
-    move(pos() + (p - DragOrigin));
-    DragOrigin = p;
-  });
-  connect(LListwaGorna, &TLabel::MouseUp, this,
-          [this](Qt::MouseButton, int, int, int) { Dragging = false; });
-
-  connect(ImPlansza, &TImage::MouseDown,
-          [](Qt::MouseButton, int shift, int x, int y) { ImPlanszaMouseDown(shift, x, y); });
-  connect(LPodpowiedz, &TLabel::MouseDown,
-          [](Qt::MouseButton, int shift, int, int) { LPodpowiedzMouseDown(shift); });
-  connect(ImHelp, &TImage::MouseDown,
-          [](Qt::MouseButton, int, int x, int y) { ImHelpMouseDown(x, y); });
-
-  auto level = [](TLevel l) {
-    return [l] {
-      Level = l;
-      StartLevelGame();
-    };
+  // Labels and pictures act on a click: a left press and release over them.
+  // The second press of a double click is not a click.
+  const struct {
+    TLabel* label;
+    void (TFGlowny::*handler)();
+  } clicks[] = {
+      {LMinimize, &TFGlowny::LMinimizeClick},
+      {LClose, &TFGlowny::LCloseClick},
+      {LLatwo, &TFGlowny::LLatwoClick},
+      {LSrednio, &TFGlowny::LSrednioClick},
+      {LTrudno, &TFGlowny::LTrudnoClick},
+      {LrozdajPonownie, &TFGlowny::LrozdajPonownieClick},
+      {LNowaPustaPlansza, &TFGlowny::LNowaPustaPlanszaClick},
+      {LUnieruchomPostawione, &TFGlowny::LUnieruchomPostawioneClick},
+      {LSzukajRozwionzania, &TFGlowny::LSzukajRozwionzaniaClick},
+      {LGraZKomputrem, &TFGlowny::LGraZKomputremClick},
+      {LPomocnik, &TFGlowny::LPomocnikClick},
+      {LEdycja, &TFGlowny::LEdycjaClick},
+      {LPomoc, &TFGlowny::LPomocClick},
+      {LZapiszStanPlanszy, &TFGlowny::LZapiszStanPlanszyClick},
+      {LWczytajPlansze, &TFGlowny::LWczytajPlanszeClick},
+      {LZakladka, &TFGlowny::LZakladkaClick},
+      {LCofnijRuch, &TFGlowny::LCofnijRuchClick},
+      {LResetuj, &TFGlowny::LResetujClick},
+      {LZakladka1, &TFGlowny::LZakladka1Click},
+      {LZakladka2, &TFGlowny::LZakladka2Click},
+      {LZakladka3, &TFGlowny::LZakladka3Click},
+      {LZakladka4, &TFGlowny::LZakladka4Click},
+      {LZakladka5, &TFGlowny::LZakladka5Click},
   };
-  connect(LLatwo, &TLabel::Click, level(lvEasy));
-  connect(LSrednio, &TLabel::Click, level(lvMedium));
-  connect(LTrudno, &TLabel::Click, level(lvHard));
-  connect(LrozdajPonownie, &TLabel::Click, RestartCommand);
-  connect(LNowaPustaPlansza, &TLabel::Click, NewEmptyBoard);
-  connect(LUnieruchomPostawione, &TLabel::Click, LockEntered);
-  connect(LSzukajRozwionzania, &TLabel::Click, SolveStep);
-  connect(LGraZKomputrem, &TLabel::Click, SelectGameMenu);
-  connect(LPomocnik, &TLabel::Click, SelectAssistMenu);
-  connect(LEdycja, &TLabel::Click, ToggleFileMenu);
-  connect(LPomoc, &TLabel::Click, OpenHelpPage);
-  connect(LZapiszStanPlanszy, &TLabel::Click, SaveCommand);
-  connect(LWczytajPlansze, &TLabel::Click, LoadCommand);
+  for (const auto& c : clicks) connect(c.label, &TLabel::Click, this, c.handler);
+  connect(ImTlo, &TImage::Click, this, &TFGlowny::ImTloClick);
+  connect(Image3, &TImage::Click, this, &TFGlowny::Image3Click);
 
-  connect(LZakladka, &TLabel::Click, InsertBookmarkCommand);
-  connect(LCofnijRuch, &TLabel::Click, OpenBookmarkList);
-  connect(Image3, &TImage::Click, [] { HidePopups(); });
-  TLabel* entries[] = {LResetuj, LZakladka1, LZakladka2, LZakladka3, LZakladka4, LZakladka5};
-  for (int n = 0; n < 6; ++n) connect(entries[n], &TLabel::Click, [n] { ChooseBookmark(n); });
-  connect(TZegar, &QTimer::timeout, TZegarTimer);
+  connect(LListwaGorna, &TLabel::MouseDown, this, &TFGlowny::LListwaGornaMouseDown);
+  connect(LListwaGorna, &TLabel::MouseMove, this, &TFGlowny::LListwaGornaMouseMove);
+  connect(LListwaGorna, &TLabel::MouseUp, this, &TFGlowny::LListwaGornaMouseUp);
+
+  connect(ImPlansza, &TImage::MouseDown, this,
+          [](Qt::MouseButton, int shift, int x, int y) { ImPlanszaMouseDown(shift, x, y); });
+  connect(LPodpowiedz, &TLabel::MouseDown, this,
+          [](Qt::MouseButton, int shift, int, int) { LPodpowiedzMouseDown(shift); });
+  connect(ImHelp, &TImage::MouseDown, this,
+          [](Qt::MouseButton, int, int x, int y) { ImHelpMouseDown(x, y); });
+  connect(TZegar, &QTimer::timeout, this, TZegarTimer);
+}
+
+void TFGlowny::ImTloClick() {
+  HidePopups();
+}
+void TFGlowny::LMinimizeClick() {
+  showMinimized();
+}
+void TFGlowny::LCloseClick() {
+  QApplication::quit();
+}
+
+void TFGlowny::LListwaGornaMouseDown(Qt::MouseButton, int, int, int) {
+  HidePopups();
+  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+  // Under Wayland a client cannot place its window: the compositor drags it.
+  if (QGuiApplication::platformName() == "wayland" && windowHandle()) {
+    windowHandle()->startSystemMove();
+    return;
+  }
+  Dragging = true;
+  DragOrigin = QCursor::pos();
+}
+
+void TFGlowny::LListwaGornaMouseMove(int, int, int) {
+  if (!Dragging) return;
+  const QPoint p = QCursor::pos();
+  move(pos() + (p - DragOrigin));
+  DragOrigin = p;
+}
+
+void TFGlowny::LListwaGornaMouseUp(Qt::MouseButton, int, int, int) {
+  Dragging = false;
+}
+
+void TFGlowny::LLatwoClick() {
+  Level = lvEasy;
+  StartLevelGame();
+}
+void TFGlowny::LSrednioClick() {
+  Level = lvMedium;
+  StartLevelGame();
+}
+void TFGlowny::LTrudnoClick() {
+  Level = lvHard;
+  StartLevelGame();
+}
+void TFGlowny::LrozdajPonownieClick() {
+  RestartCommand();
+}
+void TFGlowny::LNowaPustaPlanszaClick() {
+  NewEmptyBoard();
+}
+void TFGlowny::LUnieruchomPostawioneClick() {
+  LockEntered();
+}
+void TFGlowny::LSzukajRozwionzaniaClick() {
+  SolveStep();
+}
+void TFGlowny::LGraZKomputremClick() {
+  SelectGameMenu();
+}
+void TFGlowny::LPomocnikClick() {
+  SelectAssistMenu();
+}
+void TFGlowny::LEdycjaClick() {
+  ToggleFileMenu();
+}
+void TFGlowny::LPomocClick() {
+  OpenHelpPage();
+}
+void TFGlowny::LZapiszStanPlanszyClick() {
+  SaveCommand();
+}
+void TFGlowny::LWczytajPlanszeClick() {
+  LoadCommand();
+}
+void TFGlowny::LZakladkaClick() {
+  InsertBookmarkCommand();
+}
+void TFGlowny::LCofnijRuchClick() {
+  OpenBookmarkList();
+}
+void TFGlowny::Image3Click() {
+  HidePopups();
+}
+void TFGlowny::LResetujClick() {
+  ChooseBookmark(0);
+}
+void TFGlowny::LZakladka1Click() {
+  ChooseBookmark(1);
+}
+void TFGlowny::LZakladka2Click() {
+  ChooseBookmark(2);
+}
+void TFGlowny::LZakladka3Click() {
+  ChooseBookmark(3);
+}
+void TFGlowny::LZakladka4Click() {
+  ChooseBookmark(4);
+}
+void TFGlowny::LZakladka5Click() {
+  ChooseBookmark(5);
 }
 
 void TFGlowny::showEvent(QShowEvent* e) {
@@ -323,35 +402,60 @@ void TFGlowny::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  FreeDigitSprites();
+  FormClose();
   e->accept();
+}
+
+void TFGlowny::FormClose() {
+  FreeDigitSprites();
 }
 
 bool TFGlowny::eventFilter(QObject* watched, QEvent* e) {
   if (!IsUserInput(e->type())) return QWidget::eventFilter(watched, e);
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || w->window() != this) return QWidget::eventFilter(watched, e);
+  const bool repeat = IsKeyRepeat(e);
   if (CommandRunning()) {
-    HoldInput(watched, e);
+    // Key repeats that come while a command waits are dropped: a key held
+    // through a wait must not run on once the wait is over.
+    if (!repeat) HoldInput(w, e);
     return true;
   }
   if (e->type() == QEvent::KeyPress) {
-    KeyEvent(static_cast<QKeyEvent*>(e));
+    KeyEvent(static_cast<QKeyEvent*>(e), repeat);
     return true;
   }
   return QWidget::eventFilter(watched, e);
 }
 
-void TFGlowny::KeyEvent(QKeyEvent* e) {
+bool TFGlowny::IsKeyRepeat(const QEvent* e) {
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+  const auto* k = static_cast<const QKeyEvent*>(e);
+  if (k->isAutoRepeat()) return true;
+  // X11 repeats a held key as a release and a press with one time stamp. Qt
+  // flags the press only when it reads both at once, not when they waited in
+  // its queue through a command, so the pair is recognised here as well.
+  if (k->nativeScanCode() == 0) return false;
+  if (e->type() == QEvent::KeyRelease) {
+    released = {k->nativeScanCode(), k->timestamp()};
+    return false;
+  }
+  return released.scanCode == k->nativeScanCode() && released.timestamp == k->timestamp();
+}
+
+void TFGlowny::KeyEvent(QKeyEvent* e, bool repeat) {
   // Every key passes here first, before any control: the form previews keys.
-  if (RunShortcut(e)) return;
+  if (RunShortcut(e, repeat)) return;
+  // A held digit acts once; its repeats would retype the cell or, worse, clash
+  // again and again with a second of red each. Arrows repeat as they should.
+  if (repeat && DigitOfKey(e)) return;
   uint16_t key = VirtualKeyOf(e);
   if (key) FormKeyDown(key, ShiftStateOf(e));
   char c = DigitOfKey(e);
   if (c) FormKeyPress(c);
 }
 
-void TFGlowny::HoldInput(QObject* target, QEvent* e) {
+void TFGlowny::HoldInput(QWidget* target, QEvent* e) {
   held.push_back(
       std::make_unique<HeldEvent>(HeldEvent{target, std::unique_ptr<QEvent>(e->clone())}));
 }
@@ -362,7 +466,9 @@ void TFGlowny::ReleaseHeldInput() {
   while (!held.empty() && !CommandRunning()) {
     std::unique_ptr<HeldEvent> next = std::move(held.front());
     held.pop_front();
-    if (!next->target) continue;
+    // A label hidden or disabled by the command meanwhile is no longer there
+    // to be clicked.
+    if (!next->target || !next->target->isVisible() || !next->target->isEnabled()) continue;
     QCoreApplication::sendEvent(next->target, next->event.get());
   }
   if (!CommandRunning() && closePending) {

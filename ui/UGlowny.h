@@ -74,8 +74,43 @@ class TFGlowny : public QWidget {
   bool Dragging = false;
   QPoint DragOrigin;
 
-  // Start-up work when the window is first shown.
+  // True while input that came during a command still waits to be run.
+  bool HoldsInput() const { return !held.empty(); }
+
+  // Start-up work when the window is first shown, and its release when the
+  // window is closed by the system.
   void FormShow();
+  void FormClose();
+
+  // The window's own event handlers; the board's and the keys' live with play.
+  void ImTloClick();
+  void LMinimizeClick();
+  void LCloseClick();
+  void LListwaGornaMouseDown(Qt::MouseButton button, int shift, int x, int y);
+  void LListwaGornaMouseMove(int shift, int x, int y);
+  void LListwaGornaMouseUp(Qt::MouseButton button, int shift, int x, int y);
+  void LLatwoClick();
+  void LSrednioClick();
+  void LTrudnoClick();
+  void LrozdajPonownieClick();
+  void LNowaPustaPlanszaClick();
+  void LUnieruchomPostawioneClick();
+  void LSzukajRozwionzaniaClick();
+  void LGraZKomputremClick();
+  void LPomocnikClick();
+  void LEdycjaClick();
+  void LPomocClick();
+  void LZapiszStanPlanszyClick();
+  void LWczytajPlanszeClick();
+  void LZakladkaClick();
+  void LCofnijRuchClick();
+  void Image3Click();
+  void LResetujClick();
+  void LZakladka1Click();
+  void LZakladka2Click();
+  void LZakladka3Click();
+  void LZakladka4Click();
+  void LZakladka5Click();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -85,12 +120,18 @@ class TFGlowny : public QWidget {
  private:
   void BuildComponents();
   void BindEvents();
-  void KeyEvent(class QKeyEvent* e);
-  void HoldInput(QObject* target, QEvent* e);
+  void KeyEvent(class QKeyEvent* e, bool repeat);
+  // Whether a key event is the desktop's auto-repeat of a held key.
+  bool IsKeyRepeat(const QEvent* e);
+  void HoldInput(QWidget* target, QEvent* e);
   void ReleaseHeldInput();
 
   bool shown = false;
   bool closePending = false;
+  struct {
+    quint32 scanCode = 0;
+    quint64 timestamp = 0;
+  } released;  // the last key released, to tell X11's repeats
   struct HeldEvent;
   std::deque<std::unique_ptr<HeldEvent>> held;
 };

@@ -2,17 +2,20 @@
 #include "ui/platform.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
+#include <utility>
 
 namespace {
 double scale = 1.0;
 int commandDepth = 0;
-void (*commandsDone)() = nullptr;
+int commandsRun = 0;
+QPointer<QObject> doneContext;
+std::function<void()> commandsDone;
 }  // namespace
 
 void SetWaitScale(double s) {
@@ -42,8 +45,13 @@ bool CommandRunning() {
   return commandDepth > 0;
 }
 
-void SetCommandsDoneHandler(void (*handler)()) {
-  commandsDone = handler;
+int CommandsRun() {
+  return commandsRun;
+}
+
+void SetCommandsDoneHandler(QObject* context, std::function<void()> handler) {
+  doneContext = context;
+  commandsDone = std::move(handler);
 }
 
 CommandScope::CommandScope() {
@@ -51,8 +59,17 @@ CommandScope::CommandScope() {
 }
 
 CommandScope::~CommandScope() {
-  // Held input runs after the command has fully returned, never nested in it.
-  if (--commandDepth == 0 && commandsDone) QTimer::singleShot(0, commandsDone);
+  if (commandDepth == 1) {
+    // The waits left the player's input in the window system's queue. Taking
+    // it in while the command still runs hands it to whoever holds input, so
+    // input from a real desktop is held, and told apart, like any other.
+    QCoreApplication::processEvents();
+  }
+  if (--commandDepth > 0) return;
+  ++commandsRun;
+  // Held input runs after the command has fully returned, never nested in it,
+  // and never after whoever asked for it is gone.
+  if (doneContext && commandsDone) QTimer::singleShot(0, doneContext, commandsDone);
 }
 
 QString QtTranslationFile() {

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class QObject;
 
 // Waits ms milliseconds (scaled) while painting and timers go on.
 void Wait(int ms);
@@ -23,8 +26,13 @@ double WaitScale();
 // two timed pictures); the window holds a close until it is over.
 bool CommandRunning();
 
-// Called (through the event loop) each time the outermost command has ended.
-void SetCommandsDoneHandler(void (*handler)());
+// How many outermost commands have ended: lets tests see what a burst of
+// input ran.
+int CommandsRun();
+
+// Calls handler through the event loop each time the outermost command has
+// ended, as long as context lives; an empty handler or null context: none.
+void SetCommandsDoneHandler(QObject* context, std::function<void()> handler);
 
 // Marks the span of one command: input delivered meanwhile waits its turn.
 class CommandScope {

@@ -18,19 +18,19 @@ bool Clickable(const TLabel* label) {
 
 }  // namespace
 
-bool RunShortcut(const QKeyEvent* e) {
+bool RunShortcut(const QKeyEvent* e, bool repeat) {
   const TFGlowny& f = *FGlowny;
   const QKeyCombination key = e->keyCombination();
   if (key == QKeyCombination(Qt::Key_F1)) {
-    if (!e->isAutoRepeat() && Clickable(f.LPomoc)) OpenHelpPage();
+    if (!repeat && Clickable(f.LPomoc)) OpenHelpPage();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_S)) {
-    if (!e->isAutoRepeat() && Clickable(f.LZapiszStanPlanszy) && SaveEnabled) SaveCommand();
+    if (!repeat && Clickable(f.LZapiszStanPlanszy) && SaveEnabled) SaveCommand();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_O)) {
-    if (!e->isAutoRepeat() && Clickable(f.LWczytajPlansze)) LoadCommand();
+    if (!repeat && Clickable(f.LWczytajPlansze)) LoadCommand();
     return true;
   }
   return false;

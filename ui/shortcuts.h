@@ -7,5 +7,5 @@ class QKeyEvent;
 // Runs the shortcut of a key press, exactly as a click on its label would,
 // and only when that label could take the click: shown and enabled (for
 // Ctrl+S also SaveEnabled). True when the key is a shortcut, done or not, so
-// it goes no further; a held key acts once.
-bool RunShortcut(const QKeyEvent* e);
+// it goes no further; a held key acts once (repeat: the press is a repeat).
+bool RunShortcut(const QKeyEvent* e, bool repeat);

@@ -63,18 +63,25 @@ void TImage::paintEvent(QPaintEvent* e) {
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {
+  pressedInside = true;
   const QPoint pos = e->position().toPoint();
   emit MouseDown(e->button(), ShiftStateOf(e), pos.x(), pos.y());
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* e) {
+  // The second press of a double click reaches the board as a press with the
+  // double bit, which its handler ignores, and never makes a second click.
+  pressedInside = false;
   const QPoint pos = e->position().toPoint();
   emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
-  // Like a label's, an image's click is the left button released over it.
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+  // Like a label's, an image's click is a left press and release over it.
+  const bool click =
+      pressedInside && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  if (e->buttons() == Qt::NoButton || click) pressedInside = false;
+  if (click) emit Click();
 }
 
 TLabel::TLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption)
@@ -116,8 +123,9 @@ void TLabel::mousePressEvent(QMouseEvent* e) {
 }
 
 void TLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-  // A double click is a press and a click again, as the classic desktop sends it.
-  pressedInside = true;
+  // The second press of a double click is a press but no click: a label runs
+  // its command once however fast it is clicked.
+  pressedInside = false;
   const QPoint pos = e->position().toPoint();
   emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
 }
@@ -131,11 +139,9 @@ void TLabel::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   emit MouseUp(e->button(), ShiftStateOf(e), pos.x(), pos.y());
   // A click is a left press and release over the label.
-  if (pressedInside && e->button() == Qt::LeftButton && rect().contains(pos)) {
-    pressedInside = false;
-    emit Click();
-  }
-  if (e->buttons() == Qt::NoButton) pressedInside = false;
+  const bool click = pressedInside && e->button() == Qt::LeftButton && rect().contains(pos);
+  if (e->buttons() == Qt::NoButton || click) pressedInside = false;
+  if (click) emit Click();
 }
 
 QWidget* MakePanel(QWidget* parent, int x, int y, int w, int h, bool visible) {

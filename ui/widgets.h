@@ -60,6 +60,7 @@ class TImage : public QWidget {
   QImage picture;
   std::function<QImage()> pending;
   bool stretched = false;
+  bool pressedInside = false;
 };
 
 // A transparent label used as a button or as text. It draws a disabled

@@ -270,7 +270,8 @@ TEST_F(Play, OnlyExactShiftStatesAct) {
   QTest::mouseClick(window->ImPlansza, Qt::LeftButton, Qt::ControlModifier, QPoint(200, 200));
   Settle();
   EXPECT_EQ(Cursor, (TCellPos{2, 2}));
-  QTest::mouseDClick(window->ImPlansza, Qt::LeftButton, {}, QPoint(60 + 15, 78 + 15));
+  // The second press of a double click, here on another cell, selects nothing.
+  QTest::mouseDClick(window->ImPlansza, Qt::LeftButton, {}, QPoint(93 + 15, 111 + 15));
   Settle();
   EXPECT_EQ(Cursor, (TCellPos{2, 2}));
   PressCell(6, 6, Qt::RightButton);  // level 3: no palette, no move
@@ -326,6 +327,81 @@ TEST_F(Play, KeysMoveWrapAndJumpGivens) {
   EXPECT_EQ(FilledCount, count - 1);
 }
 
+// With Num Lock off the keypad navigates: its arrows move the cursor, its
+// Delete erases, and the other keys do nothing. With Num Lock on it types.
+TEST_F(Play, KeypadWithAndWithoutNumLock) {
+  Click(window->LPomocnik);
+  Click(window->LNowaPustaPlansza);
+  PressCell(5, 5);
+  const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+  struct Case {
+    int key;
+    const char* text;
+    TCellPos cursor;
+    int value;
+  };
+  const Case cases[] = {
+      {Qt::Key_7, "7", {5, 5}, 7},       {Qt::Key_Left, "", {4, 5}, 0},
+      {Qt::Key_Up, "", {4, 4}, 0},       {Qt::Key_Right, "", {5, 4}, 0},
+      {Qt::Key_Down, "", {5, 5}, 7},     {Qt::Key_Home, "", {5, 5}, 7},
+      {Qt::Key_End, "", {5, 5}, 7},      {Qt::Key_PageUp, "", {5, 5}, 7},
+      {Qt::Key_PageDown, "", {5, 5}, 7}, {Qt::Key_Clear, "", {5, 5}, 7},
+      {Qt::Key_Insert, "", {5, 5}, 7},   {Qt::Key_Delete, "", {5, 5}, 0},
+  };
+  for (const Case& c : cases) {
+    SendKey(c.key, c.text, false, pad);
+    EXPECT_EQ(Cursor, c.cursor) << c.key;
+    EXPECT_EQ(Board(c.cursor.X, c.cursor.Y).Value, c.value) << c.key;
+  }
+}
+
+// A held digit acts once: its repeats neither retype the cell nor clash again.
+// Held arrows repeat.
+TEST_F(Play, HeldDigitActsOnceHeldArrowRepeats) {
+  Click(window->LPomocnik);
+  Click(window->LNowaPustaPlansza);
+  PressCell(1, 1);
+  Type('3');
+  PressCell(2, 1);
+  HoldKey(Qt::Key_5, "5", 3);
+  SendKey(Qt::Key_6, "6", true);  // flagged by Qt
+  EXPECT_EQ(Board(2, 1).Value, 5);
+  PressCell(2, 2);
+  const int commands = CommandsRun();
+  HoldKey(Qt::Key_3, "3", 5);  // clashes with (1, 1) once
+  EXPECT_EQ(LastCue(), 1);
+  EXPECT_EQ(CommandsRun(), commands + 1);
+  HoldKey(Qt::Key_Right, "", 2);
+  SendKey(Qt::Key_Right, "", true);
+  EXPECT_EQ(Cursor, (TCellPos{6, 2}));
+}
+
+// Keys that come during a clash's wait run after it, in order; repeats of a
+// key held through the wait are dropped.
+TEST_F(Play, KeysDuringAClashRunAfterItInOrder) {
+  Click(window->LPomocnik);
+  Click(window->LNowaPustaPlansza);
+  PressCell(1, 1);
+  Type('3');
+  PressCell(2, 1);
+  DuringNextWait([&] {
+    HoldKey(Qt::Key_3, "3", 4);
+    SendKey(Qt::Key_Down, "", true);
+    SendKey(Qt::Key_Right);
+    SendKey(Qt::Key_8, "8");
+    SendKey(Qt::Key_Down);
+    SendKey(Qt::Key_9, "9");
+  });
+  const int commands = CommandsRun();
+  Type('3');
+  // The 3 held through the wait clashed once after it; its repeats were dropped.
+  EXPECT_EQ(CommandsRun(), commands + 2);
+  EXPECT_EQ(Board(2, 1).Value, 0);
+  EXPECT_EQ(Board(3, 1).Value, 8);
+  EXPECT_EQ(Board(3, 2).Value, 9);
+  EXPECT_EQ(Cursor, (TCellPos{3, 2}));
+}
+
 TEST_F(Play, LineOfNineGivensStopsTheSearch) {
   Click(window->LPomocnik);
   Click(window->LNowaPustaPlansza);
@@ -341,10 +417,13 @@ TEST_F(Play, LineOfNineGivensStopsTheSearch) {
   PressCell(4, 5);
   Key(Qt::Key_Down);
   EXPECT_EQ(Cursor, (TCellPos{4, 7}));
-  // The locked row itself: the cursor rests after one lap.
+  // The locked row itself: one lap of nine steps brings the cursor back to
+  // where it started, framed there and nowhere else.
   Cursor = {4, 6};
   Key(Qt::Key_Right);
-  EXPECT_TRUE(IsDigit(Cursor.X) && Cursor.Y == 6);
+  EXPECT_EQ(Cursor, (TCellPos{4, 6}));
+  EXPECT_EQ(FrameColour({4, 6}), QColor(0, 0, 255));
+  for (int x : {3, 5}) EXPECT_NE(FrameColour({x, 6}), QColor(0, 0, 255)) << x;
 }
 
 TEST_F(Play, LockedCellUnderTheCursorRefusesDigitsAndDelete) {

@@ -293,22 +293,53 @@ TEST_F(Window, HeadingsSwitchTheMenu) {
 }
 
 TEST_F(Window, ClickDuringASweepRunsAfterTheBoardStartOnce) {
-  // A press posted into the sweep must neither run inside it nor be lost.
-  int starts = 0;
+  // A press posted into the sweep must neither run inside it nor be lost:
+  // nested, the two starts would end as one command.
+  const int commands = CommandsRun();
+  bool heldDuringTheStart = false;
   QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(CommandRunning());
+    heldDuringTheStart = CommandRunning();
     QTest::mouseClick(window->LLatwo, Qt::LeftButton, {}, QPoint(2, 2));
-    ++starts;
   });
   Click(window->LSrednio);
   for (int i = 0; i < 10; ++i) Settle();
-  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(heldDuringTheStart);
+  EXPECT_EQ(CommandsRun(), commands + 2);
   EXPECT_EQ(Level, 1);  // the held click started a second game after the first
   EXPECT_EQ(PlayMode, pmGame);
   int filled = 0;
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y) filled += Board(x, y).Filled;
   EXPECT_EQ(FilledCount, filled);
+}
+
+TEST_F(Window, HeldClickOnAHiddenLabelIsDropped) {
+  const int commands = CommandsRun();
+  QTimer::singleShot(0, [&] {
+    QTest::mouseClick(window->LLatwo, Qt::LeftButton, {}, QPoint(2, 2));
+    window->PMenu->hide();  // the level labels with it, whatever the new layout says
+  });
+  Click(window->LSrednio);
+  for (int i = 0; i < 10; ++i) Settle();
+  EXPECT_EQ(CommandsRun(), commands + 1);
+  EXPECT_EQ(Level, 2);
+}
+
+TEST_F(Window, LabelsRunOnceOnADoubleClick) {
+  DoubleClick(window->LEdycja);
+  EXPECT_EQ(MenuMode, mmGameFile);  // twice would have closed it again
+  const int commands = CommandsRun();
+  DoubleClick(window->LLatwo);
+  EXPECT_EQ(CommandsRun(), commands + 1);
+}
+
+// The call that releases held input belongs to the window: gone with it, it
+// never runs.
+TEST_F(Window, HeldInputIsNotReleasedAfterTheWindowIsGone) {
+  { CommandScope command; }
+  window.reset();
+  Settle();
+  EXPECT_EQ(FGlowny, nullptr);
 }
 
 TEST_F(Window, CloseDuringACommandWaitsForIt) {

@@ -19,7 +19,7 @@
 
 namespace {
 
-class Desktop : public WindowTest {
+class DesktopProgram : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -74,7 +74,7 @@ class Desktop : public WindowTest {
   QStringList boxes;
 };
 
-TEST_F(Desktop, ShortcutsActOnlyWhereTheirLabelTakesAClick) {
+TEST_F(DesktopProgram, ShortcutsActOnlyWhereTheirLabelTakesAClick) {
   // The file commands are hidden until EDYCJA opens; F1's label always shows.
   Press(Qt::Key_S, Qt::ControlModifier);
   Press(Qt::Key_O, Qt::ControlModifier);
@@ -107,7 +107,7 @@ TEST_F(Desktop, ShortcutsActOnlyWhereTheirLabelTakesAClick) {
   EXPECT_EQ(questions.size(), 2u);
 }
 
-TEST_F(Desktop, ShortcutDuringABoardStartWaitsForItToEnd) {
+TEST_F(DesktopProgram, ShortcutDuringABoardStartWaitsForItToEnd) {
   Click(window->LEdycja);
   QTimer::singleShot(0, [&] {
     ASSERT_TRUE(CommandRunning());
@@ -118,7 +118,7 @@ TEST_F(Desktop, ShortcutDuringABoardStartWaitsForItToEnd) {
   EXPECT_FALSE(questions[0].duringCommand);
 }
 
-TEST_F(Desktop, SaveDialogSpeaksPolishAndOpensEmptyInTheDocuments) {
+TEST_F(DesktopProgram, SaveDialogSpeaksPolishAndOpensEmptyInTheDocuments) {
   QTemporaryDir start, home;
   ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
   ScopedHome scopedHome(home.path());
@@ -148,7 +148,7 @@ TEST_F(Desktop, SaveDialogSpeaksPolishAndOpensEmptyInTheDocuments) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Desktop, OpenDialogTakesAMissingNameAndTheLoadFailsSilently) {
+TEST_F(DesktopProgram, OpenDialogTakesAMissingNameAndTheLoadFailsSilently) {
   QTemporaryDir start;
   ASSERT_TRUE(QDir(start.path()).mkdir("Temp"));
   StartDir = start.path();
@@ -174,7 +174,7 @@ TEST_F(Desktop, OpenDialogTakesAMissingNameAndTheLoadFailsSilently) {
   EXPECT_EQ(PlayMode, pmNone);
 }
 
-TEST_F(Desktop, EveryCaptionFitsItsLabelInTheResolvedFont) {
+TEST_F(DesktopProgram, EveryCaptionFitsItsLabelInTheResolvedFont) {
   // A disabled caption is drawn with a white echo one pixel to the right.
   // The command labels keep their classic widths; the bookmark list's labels
   // fit themselves to their captions.

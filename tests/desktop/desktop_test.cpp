@@ -1,0 +1,416 @@
+// The game on a real X server: a private Xvfb, input through XTest as a
+// player's keyboard and mouse give it (auto-repeat, double clicks, input
+// queued while the game waits), and the state read from the game's report.
+// Every check polls for the state it expects; the only fixed pauses are the
+// player's own, such as holding a key.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+// Xlib's macros (None, Bool, Status...) must not meet GoogleTest's templates.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Generous: a loaded machine running the sanitizer build is slow to start.
+constexpr auto kPatience = 30s;
+
+// One answer of the game's "state" question.
+struct State {
+  std::map<std::string, std::string> fields;
+
+  int Int(const std::string& key) const { return std::stoi(fields.at(key)); }
+  std::pair<int, int> Cursor() const {
+    const std::string& c = fields.at("cursor");
+    return {std::stoi(c), std::stoi(c.substr(c.find(',') + 1))};
+  }
+  // Column-major like the game: cell (x, y) at (x - 1) * 9 + (y - 1).
+  int Value(int x, int y) const { return fields.at("values")[(x - 1) * 9 + (y - 1)] - '0'; }
+  bool Given(int x, int y) const { return fields.at("givens")[(x - 1) * 9 + (y - 1)] == '1'; }
+  // Quiet: no command runs and no input is held or still on its way.
+  bool Quiet(int input) const {
+    return Int("input") >= input && !Int("running") && !Int("holding");
+  }
+};
+
+State Parse(const std::string& line) {
+  State s;
+  std::istringstream words(line);
+  for (std::string w; words >> w;)
+    if (const size_t eq = w.find('='); eq != std::string::npos)
+      s.fields[w.substr(0, eq)] = w.substr(eq + 1);
+  return s;
+}
+
+// Starts program with its standard input and output on pipes.
+struct Child {
+  pid_t pid = -1;
+  int in = -1, out = -1;
+  std::string buffered;
+
+  void Start(const std::vector<std::string>& argv, const std::string& display) {
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(fromChild), 0);
+    pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      dup2(toChild[0], STDIN_FILENO);
+      dup2(fromChild[1], STDOUT_FILENO);
+      for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+      if (!display.empty()) {
+        setenv("DISPLAY", display.c_str(), 1);
+        // The other tests run on Qt's offscreen platform; this one is on X.
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+      }
+      std::vector<char*> args;
+      for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+      args.push_back(nullptr);
+      execv(args[0], args.data());
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    in = toChild[1];
+    out = fromChild[0];
+  }
+
+  // The next line the program prints, or "" when none comes in time.
+  std::string ReadLine(std::chrono::milliseconds wait) {
+    const auto end = Clock::now() + wait;
+    while (true) {
+      if (const size_t nl = buffered.find('\n'); nl != std::string::npos) {
+        std::string line = buffered.substr(0, nl);
+        buffered.erase(0, nl + 1);
+        return line;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+      if (left.count() <= 0) return "";
+      pollfd p{out, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return "";
+      char chunk[4096];
+      const ssize_t n = read(out, chunk, sizeof chunk);
+      if (n <= 0) return "";
+      buffered.append(chunk, static_cast<size_t>(n));
+    }
+  }
+
+  // Fails quietly once the program has ended; what it printed can still be read.
+  void Write(const std::string& line) {
+    const std::string text = line + "\n";
+    if (write(in, text.data(), text.size()) < 0) return;
+  }
+
+  // The exit status, once the program has ended within wait; -1 if it has not.
+  int WaitForExit(std::chrono::milliseconds wait) {
+    const auto end = Clock::now() + wait;
+    while (Clock::now() < end) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    return -1;
+  }
+
+  void Stop() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      pid = -1;
+    }
+    for (int* fd : {&in, &out})
+      if (*fd >= 0) close(std::exchange(*fd, -1));
+  }
+};
+
+class Desktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    signal(SIGPIPE, SIG_IGN);  // a question written after the game has ended
+    StartServer();
+    ASSERT_NE(display, nullptr) << "no Xvfb";
+    int event, error, major, minor;
+    ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor));
+    game.Start({LOMIZA_PROBE}, displayName);
+    ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }))
+        << "the window never showed";
+    // Without a window manager the keyboard follows the pointer.
+    MoveTo(Where("ImPlansza"));
+  }
+
+  void TearDown() override {
+    game.Stop();
+    if (display) XCloseDisplay(display);
+    server.Stop();
+  }
+
+  // The game's answer to "state".
+  State Ask() {
+    game.Write("state");
+    const std::string line = game.ReadLine(kPatience);
+    EXPECT_EQ(line.rfind("state ", 0), 0u) << "answer: " << line;
+    return Parse(line);
+  }
+
+  // Asks until pred holds; false if it never does within patience.
+  bool Poll(const std::function<bool(const State&)>& pred,
+            std::chrono::milliseconds patience = kPatience, State* last = nullptr) {
+    const auto end = Clock::now() + patience;
+    do {
+      State s = Ask();
+      if (s.fields.empty()) return false;
+      if (last) *last = s;
+      if (pred(s)) return true;
+      std::this_thread::sleep_for(10ms);
+    } while (Clock::now() < end);
+    return false;
+  }
+
+  // Waits until the game has taken every key and button event sent so far
+  // and has nothing left to run.
+  State Settled() {
+    State s;
+    EXPECT_TRUE(Poll([this](const State& st) { return st.Quiet(sent); }, kPatience, &s))
+        << "input sent " << sent;
+    return s;
+  }
+
+  std::pair<int, int> Where(const std::string& question) {
+    game.Write(question.find(' ') == std::string::npos ? "where " + question : question);
+    int x = -1, y = -1;
+    const std::string line = game.ReadLine(kPatience);
+    EXPECT_EQ(std::sscanf(line.c_str(), "at %d %d", &x, &y), 2) << question << ": " << line;
+    return {x, y};
+  }
+
+  void MoveTo(std::pair<int, int> p) {
+    XTestFakeMotionEvent(display, -1, p.first, p.second, CurrentTime);
+    XSync(display, False);
+  }
+
+  void Button(bool down) {
+    XTestFakeButtonEvent(display, 1, down, CurrentTime);
+    XSync(display, False);
+    ++sent;
+  }
+
+  void Click(std::pair<int, int> p) {
+    MoveTo(p);
+    Button(true);
+    Button(false);
+  }
+
+  void DoubleClick(std::pair<int, int> p) {
+    MoveTo(p);
+    for (int i = 0; i < 2; ++i) {
+      Button(true);
+      Button(false);
+    }
+  }
+
+  void KeyEdge(KeySym sym, bool down) {
+    const KeyCode code = XKeysymToKeycode(display, sym);
+    ASSERT_NE(code, 0) << sym;
+    XTestFakeKeyEvent(display, code, down, CurrentTime);
+    XSync(display, False);
+    sent += down;  // the game's report counts key presses only
+  }
+
+  void Key(KeySym sym) {
+    KeyEdge(sym, true);
+    KeyEdge(sym, false);
+  }
+
+  // Deals a board at level 1 and waits until it is in play.
+  State Deal() {
+    Click(Where("LLatwo"));
+    State s = Settled();
+    EXPECT_EQ(s.Int("mode"), 1);
+    return s;
+  }
+
+  // A digit that clashes with a given in the cursor's column.
+  static int ClashingDigit(const State& s) {
+    const auto [cx, cy] = s.Cursor();
+    for (int y = 1; y <= 9; ++y)
+      if (y != cy && s.Given(cx, y)) return s.Value(cx, y);
+    return 0;
+  }
+
+  // The first digit that may go into (x, y) on board s.
+  static int FittingDigit(const State& s, int x, int y) {
+    for (int d = 1; d <= 9; ++d) {
+      bool free = true;
+      for (int i = 1; i <= 9; ++i)
+        free = free && (i == y || s.Value(x, i) != d) && (i == x || s.Value(i, y) != d);
+      const int bx = (x - 1) / 3 * 3, by = (y - 1) / 3 * 3;
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+          free = free && ((bx + i == x && by + j == y) || s.Value(bx + i, by + j) != d);
+      if (free) return d;
+    }
+    return 0;
+  }
+
+  // The cell the right arrow takes the cursor to: the next one that is not given.
+  static std::pair<int, int> RightOfCursor(const State& s) {
+    auto [x, y] = s.Cursor();
+    do x = x % 9 + 1;
+    while (s.Given(x, y));
+    return {x, y};
+  }
+
+  Display* display = nullptr;
+  std::string displayName;
+  Child server, game;
+  int sent = 0;
+
+ private:
+  void StartServer() {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    server.pid = fork();
+    ASSERT_GE(server.pid, 0);
+    if (server.pid == 0) {
+      close(ready[0]);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp", "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    server.out = ready[0];
+    const std::string number = server.ReadLine(kPatience);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    displayName = ":" + number;
+    display = XOpenDisplay(displayName.c_str());
+  }
+};
+
+TEST_F(Desktop, HeldClashingDigitActsOnce) {
+  const State dealt = Deal();
+  const int digit = ClashingDigit(dealt);
+  ASSERT_NE(digit, 0);
+  const int commands = dealt.Int("commands");
+  KeyEdge(XK_0 + digit, true);
+  std::this_thread::sleep_for(1500ms);  // the player holds the key
+  KeyEdge(XK_0 + digit, false);
+  const auto released = Clock::now();
+  Key(XK_Right);
+  State moved;
+  const auto target = RightOfCursor(dealt);
+  EXPECT_TRUE(Poll([&](const State& s) { return s.Cursor() == target; }, 2000ms, &moved))
+      << "the game did not answer the arrow within two seconds of the release";
+  const auto answered = Clock::now() - released;
+  const State s = Settled();
+  EXPECT_GT(s.Int("repeats"), 0) << "the desktop sent no auto-repeat";
+  EXPECT_EQ(s.Int("commands"), commands + 1) << "one clash, not one per repeat";
+  EXPECT_EQ(s.fields.at("values"), dealt.fields.at("values"));
+  RecordProperty(
+      "answered_ms",
+      std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(answered).count()));
+}
+
+TEST_F(Desktop, DoubleClickOnALabelIsOneClick) {
+  DoubleClick(Where("LEdycja"));
+  EXPECT_EQ(Settled().Int("menu"), 11) << "the file menu opened and stayed open";
+  DoubleClick(Where("LEdycja"));
+  EXPECT_EQ(Settled().Int("menu"), 1);
+
+  const int commands = Ask().Int("commands");
+  DoubleClick(Where("LLatwo"));
+  const State s = Settled();
+  EXPECT_EQ(s.Int("commands"), commands + 1) << "one board dealt";
+  EXPECT_EQ(s.Int("mode"), 1);
+}
+
+TEST_F(Desktop, KeysDuringAClashRunAfterItInOrder) {
+  const State dealt = Deal();
+  const int digit = ClashingDigit(dealt);
+  ASSERT_NE(digit, 0);
+  const auto next = RightOfCursor(dealt);
+  const int fitting = FittingDigit(dealt, next.first, next.second);
+  ASSERT_NE(fitting, 0);
+  Key(XK_0 + digit);
+  Key(XK_Right);
+  Key(XK_0 + fitting);
+  EXPECT_TRUE(Ask().Int("running")) << "the keys came after the clash, not during it";
+  const State s = Settled();
+  EXPECT_EQ(s.Cursor(), next);
+  EXPECT_EQ(s.Value(next.first, next.second), fitting);
+  const auto [cx, cy] = dealt.Cursor();
+  EXPECT_EQ(s.Value(cx, cy), 0);
+  EXPECT_EQ(s.Int("commands"), dealt.Int("commands") + 1);
+}
+
+TEST_F(Desktop, KeypadNavigatesWithNumLockOffAndTypesWithItOn) {
+  const State dealt = Deal();
+  const auto next = RightOfCursor(dealt);
+  const int fitting = FittingDigit(dealt, next.first, next.second);
+  ASSERT_NE(fitting, 0);
+  Key(XK_KP_Right);  // the key of 6, Num Lock off
+  State s = Settled();
+  EXPECT_EQ(s.Cursor(), next);
+  EXPECT_EQ(s.fields.at("values"), dealt.fields.at("values"));
+  Key(XK_Num_Lock);
+  Key(XK_KP_0 + fitting);
+  s = Settled();
+  EXPECT_EQ(s.Value(next.first, next.second), fitting);
+  Key(XK_Num_Lock);
+  Key(XK_KP_Delete);
+  EXPECT_EQ(Settled().Value(next.first, next.second), 0);
+}
+
+TEST_F(Desktop, CloseDuringABoardStartWaitsForIt) {
+  Click(Where("LLatwo"));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  const Window window = std::stoul(Ask().fields.at("window"));
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = window;
+  close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &close);
+  XSync(display, False);
+  // X11 queues the close with the player's input, so it comes once the start
+  // has ended; the game must then end, neither losing the close nor crashing.
+  bool runningAfterClose = false;
+  std::string last;
+  while (true) {
+    game.Write("state");
+    last = game.ReadLine(kPatience);
+    if (last.rfind("state ", 0) != 0 || !Parse(last).Int("running")) break;
+    runningAfterClose = true;
+  }
+  EXPECT_TRUE(runningAfterClose) << "the start had ended before the close was sent";
+  ASSERT_EQ(game.WaitForExit(kPatience), 0) << "the game did not end";
+  for (std::string line; !(line = game.ReadLine(kPatience)).empty();) last = line;
+  // The board start ran to its end before the window closed: its givens are there.
+  int filled = -1;
+  ASSERT_EQ(std::sscanf(last.c_str(), "exit code=0 filled=%d", &filled), 1) << last;
+  EXPECT_GT(filled, 0);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The game as it ships, plus a report on its standard streams for the desktop
+// tests: they drive the window through a real X server and read the state of
+// play from here. Each line read from standard input is a question; each
+// answer is one line.
+//
+//   state            the state of play and the input the window has seen
+//   where NAME       the screen point at the middle of a named component
+//   cell X Y         the screen point at the middle of a board cell
+//
+// When the game ends it prints "exit" with the board's count of digits.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSocketNotifier>
+#include <QWindow>
+#include <cstdio>
+#include <string>
+
+#include "board.h"
+#include "play/state.h"
+#include "render/painter.h"
+#include "ui/UGlowny.h"
+#include "ui/application.h"
+#include "ui/platform.h"
+
+namespace {
+
+// Counts what the window system delivers, before the window holds or runs it.
+// Events replayed by the window are not spontaneous and are not counted.
+class InputCounter : public QObject {
+ public:
+  int input = 0;    // key presses, and presses, releases and double clicks of buttons
+  int repeats = 0;  // key presses of the desktop's auto-repeat
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (!e->spontaneous() || !watched->isWidgetType()) return false;
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        // X11 repeats a held key as a release and a press with one time stamp.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool repeat = k->isAutoRepeat() ||
+                            (k->nativeScanCode() == releasedKey && k->timestamp() == releasedAt);
+        ++(repeat ? repeats : input);
+        break;
+      }
+      case QEvent::KeyRelease:
+        releasedKey = static_cast<QKeyEvent*>(e)->nativeScanCode();
+        releasedAt = static_cast<QKeyEvent*>(e)->timestamp();
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick: ++input; break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  quint32 releasedKey = 0;
+  quint64 releasedAt = 0;
+};
+
+InputCounter* counter = nullptr;
+
+void Answer(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+std::string State() {
+  std::string values, givens;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) {
+      values += char('0' + (Board(x, y).Filled ? Board(x, y).Value : 0));
+      givens += Board(x, y).Given ? '1' : '0';
+    }
+  char head[400];
+  std::snprintf(head, sizeof head,
+                "state exposed=%d running=%d holding=%d commands=%d input=%d repeats=%d "
+                "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d window=%lu",
+                FGlowny->windowHandle() && FGlowny->windowHandle()->isExposed(), CommandRunning(),
+                FGlowny->HoldsInput(), CommandsRun(), counter->input, counter->repeats,
+                int(PlayMode), int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount,
+                BookmarkCount, static_cast<unsigned long>(FGlowny->winId()));
+  return std::string(head) + " values=" + values + " givens=" + givens;
+}
+
+std::string Point(const QWidget* w, QPoint inside) {
+  const QPoint p = w->mapToGlobal(inside);
+  return "at " + std::to_string(p.x()) + " " + std::to_string(p.y());
+}
+
+std::string Where(const std::string& name) {
+  const std::pair<const char*, QWidget*> components[] = {
+      {"LLatwo", FGlowny->LLatwo},       {"LSrednio", FGlowny->LSrednio},
+      {"LEdycja", FGlowny->LEdycja},     {"LPomocnik", FGlowny->LPomocnik},
+      {"LZakladka", FGlowny->LZakladka}, {"ImPlansza", FGlowny->ImPlansza},
+  };
+  for (const auto& [n, w] : components)
+    if (name == n) return Point(w, w->rect().center());
+  return "unknown";
+}
+
+void AnswerQuestion(const std::string& q) {
+  if (q == "state") return Answer(State());
+  if (q.rfind("where ", 0) == 0) return Answer(Where(q.substr(6)));
+  int x = 0, y = 0;
+  if (std::sscanf(q.c_str(), "cell %d %d", &x, &y) == 2)
+    return Answer(Point(FGlowny->ImPlansza, CellOrigin({x, y}) + QPoint(15, 15)));
+  Answer("unknown");
+}
+
+void StartReport() {
+  counter = new InputCounter;
+  counter->setParent(qApp);
+  qApp->installEventFilter(counter);
+  auto* questions = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+  QObject::connect(questions, &QSocketNotifier::activated, [questions] {
+    static std::string pending;
+    char buffer[256];
+    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+      questions->setEnabled(false);
+      return;
+    }
+    pending.append(buffer, static_cast<size_t>(n));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+      AnswerQuestion(pending.substr(0, end));
+      pending.erase(0, end + 1);
+    }
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int code = RunGame(argc, argv, StartReport);
+  Answer("exit code=" + std::to_string(code) + " filled=" + std::to_string(FilledCount));
+  return code;
+}
