@@ -79,6 +79,10 @@ struct Child {
         setenv("DISPLAY", display.c_str(), 1);
         // The other tests run on Qt's offscreen platform; this one is on X.
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // Under the sanitizers: leaks of the system libraries the X platform
+        // loads are theirs, not the game's.
+        setenv("LSAN_OPTIONS", "suppressions=" LOMIZA_LSAN_SUPPRESSIONS ":print_suppressions=0",
+               1);
       }
       std::vector<char*> args;
       for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
