@@ -79,6 +79,14 @@ struct Child {
         setenv("DISPLAY", display.c_str(), 1);
         // The other tests run on Qt's offscreen platform; this one is on X.
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // Under the sanitizers, the system libraries that the X platform loads
+        // are not the game's: their leaks at exit are suppressed, and
+        // xkbcommon's bounded strndup of an unterminated keymap name is not
+        // held against it.
+        setenv("LSAN_OPTIONS", "suppressions=" LOMIZA_LSAN_SUPPRESSIONS ":print_suppressions=0", 1);
+        const char* asan = getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":strict_string_checks=0").c_str(),
+               1);
       }
       std::vector<char*> args;
       for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));

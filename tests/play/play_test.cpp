@@ -42,6 +42,15 @@ class Play : public WindowTest {
       }
   }
 
+  // An empty board in the assistant with a 3 at (1, 1) and the cursor at (2, 1).
+  void TypeAThreeAndStepRight() {
+    Click(window->LPomocnik);
+    Click(window->LNowaPustaPlansza);
+    PressCell(1, 1);
+    Type('3');
+    PressCell(2, 1);
+  }
+
   static TBoard Solution() {
     TBoard s{};
     for (int x = 1; x <= 9; ++x)
@@ -358,11 +367,7 @@ TEST_F(Play, KeypadWithAndWithoutNumLock) {
 // A held digit acts once: its repeats neither retype the cell nor clash again.
 // Held arrows repeat.
 TEST_F(Play, HeldDigitActsOnceHeldArrowRepeats) {
-  Click(window->LPomocnik);
-  Click(window->LNowaPustaPlansza);
-  PressCell(1, 1);
-  Type('3');
-  PressCell(2, 1);
+  TypeAThreeAndStepRight();
   HoldKey(Qt::Key_5, "5", 3);
   SendKey(Qt::Key_6, "6", true);  // flagged by Qt
   EXPECT_EQ(Board(2, 1).Value, 5);
@@ -379,11 +384,7 @@ TEST_F(Play, HeldDigitActsOnceHeldArrowRepeats) {
 // Keys that come during a clash's wait run after it, in order; repeats of a
 // key held through the wait are dropped.
 TEST_F(Play, KeysDuringAClashRunAfterItInOrder) {
-  Click(window->LPomocnik);
-  Click(window->LNowaPustaPlansza);
-  PressCell(1, 1);
-  Type('3');
-  PressCell(2, 1);
+  TypeAThreeAndStepRight();
   DuringNextWait([&] {
     HoldKey(Qt::Key_3, "3", 4);
     SendKey(Qt::Key_Down, "", true);
