@@ -3,8 +3,10 @@
 
 #include "ui/UGlowny.h"
 #include "ui/cues.h"
+#include "ui/scale.h"
 
 int main(int argc, char** argv) {
+  UseWholeScaleFactors();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lomiza v");
   QApplication::setApplicationDisplayName("Lomiza v");

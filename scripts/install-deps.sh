@@ -9,7 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
-  xvfb x11-apps imagemagick xdotool
+  xvfb x11-apps x11-xserver-utils imagemagick xdotool
   clang libclang-rt-14-dev
   dpkg-dev fakeroot lintian desktop-file-utils appstream
 )

@@ -77,7 +77,7 @@ TLabel* ListLabel(QWidget* list, int top, const QString& caption) {
 }
 
 TImage* Picture(QWidget* parent, const char* name, int w, int h) {
-  return new TImage(parent, 0, 0, w, h, [name] { return LoadJpegPicture(name); });
+  return new TImage(parent, 0, 0, w, h, name);
 }
 
 bool IsUserInput(QEvent::Type t) {
@@ -131,7 +131,7 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   FGlowny = this;
   // The background and the start picture decode while the widgets and fonts
   // are made; the first frame needs both.
-  PrefetchPictures({"Tlo", "PlanszaStart"});
+  PrefetchPictures({"Tlo", "PlanszaStart"}, ArtScale(devicePixelRatioF()));
   setFixedSize(700, 500);
   setWindowTitle("Lomiza v");
   setFocusPolicy(Qt::StrongFocus);
