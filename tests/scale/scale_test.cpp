@@ -27,10 +27,10 @@ TEST_F(Scaled, WindowRunsAtAWholeFactorWithEverySurfaceBackedAtIt) {
   const qreal ratio = window->devicePixelRatioF();
   EXPECT_EQ(ratio, std::round(ratio));
   // The factor the test was started with, before the window rounded it.
-  bool given = false;
-  const double asked = qEnvironmentVariable("LOMIZA_TEST_FACTOR").toDouble(&given);
-  if (given) {
-    EXPECT_EQ(ratio, WholeScaleFactor(asked));
+  for (const QString& argument : QCoreApplication::arguments()) {
+    if (argument.startsWith("--asked-factor=")) {
+      EXPECT_EQ(ratio, WholeScaleFactor(argument.section('=', 1).toDouble()));
+    }
   }
   EXPECT_EQ(window->size(), QSize(700, 500));
   const struct {
