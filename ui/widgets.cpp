@@ -63,16 +63,13 @@ void TImage::Back(int newScale) {
   update();
 }
 
+// The picture is decoded when the surface is next painted or drawn on, so a
+// hidden surface (the palette at start-up) costs nothing until it is seen.
 void TImage::ShowPicture(const QString& name) {
   pictureName = name;
   strokes.clear();
-  const int wanted = ArtScale(devicePixelRatioF());
-  if (scale == wanted) {
-    LoadJpegResource(name, picture);
-    update();
-  } else {
-    Back(wanted);
-  }
+  scale = 0;
+  update();
 }
 
 void TImage::Paint(const Stroke& stroke) {

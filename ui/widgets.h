@@ -50,7 +50,8 @@ class TImage : public QWidget {
   QImage& Canvas();
   // The art scale the canvas is backed at.
   int Scale();
-  // Shows the named picture at (0,0), natural size, forgetting what was drawn.
+  // Shows the named picture at (0,0), natural size, forgetting what was drawn;
+  // decoded when next needed.
   void ShowPicture(const QString& name);
   // Copies the rectangle from of source (logical pixels of the art) one to one
   // and opaquely to at, and marks that place for repaint: how every sprite and
@@ -86,7 +87,7 @@ class TImage : public QWidget {
   QImage picture;
   QString pictureName;
   std::vector<Stroke> strokes;
-  int scale = 0;  // 0 until first backed
+  int scale = 0;  // 0: to be backed (and its picture decoded) when next needed
   bool stretched = false;
 };
 
