@@ -18,6 +18,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <future>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -279,7 +280,8 @@ const QImage& ArtAtScale(const QImage& image, int scale) {
   if (art.isEmpty() || qRound(image.devicePixelRatio()) == scale) return image;
   // Kept for the run like the sprite strips: a surface that moved to another
   // screen cuts its pieces from these until the program ends.
-  static QHash<QString, QImage> others;
+  // A map, not a QHash: callers hold references across later insertions.
+  static std::map<QString, QImage> others;
   const QString key = QString("%1@%2").arg(art).arg(scale);
   auto found = others.find(key);
   if (found == others.end()) {
@@ -293,9 +295,9 @@ const QImage& ArtAtScale(const QImage& image, int scale) {
     } else {
       other = LoadJpegPicture(name, scale);
     }
-    found = others.insert(key, other);
+    found = others.emplace(key, other).first;
   }
-  return *found;
+  return found->second;
 }
 
 void LoadDigitSprites() {

@@ -21,8 +21,9 @@ out=build/bench
 
 # A private X server: no window manager, black root, a free display number.
 rm -f "$out/display"
-# Large enough for the window at 200 % (1400x1000 pixels).
-Xvfb -displayfd 3 -screen 0 2800x2000x24 -nolisten tcp -br 3>"$out/display" 2>"$out/xvfb.log" &
+# Large enough for the window at 200 % (1400x1000 pixels); -noreset keeps the
+# Xft.dpi resource when the last client leaves.
+Xvfb -displayfd 3 -screen 0 2800x2000x24 -nolisten tcp -noreset -br 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null' EXIT
 for _ in $(seq 200); do [[ -s $out/display ]] && break; sleep 0.05; done
