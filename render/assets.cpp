@@ -276,8 +276,9 @@ QImage LoadJpegPicture(const QString& name, int scale) {
 }
 
 const QImage& ArtAtScale(const QImage& image, int scale) {
+  if (qRound(image.devicePixelRatio()) == scale) return image;
   const QString art = image.text(kArtKey);
-  if (art.isEmpty() || qRound(image.devicePixelRatio()) == scale) return image;
+  if (art.isEmpty()) return image;
   // Kept for the run like the sprite strips: a surface that moved to another
   // screen cuts its pieces from these until the program ends.
   // A map, not a QHash: callers hold references across later insertions.

@@ -62,10 +62,9 @@ void DrawEmptyCell(TCellPos pos) {
 void FrameCell(TCellPos pos, const QColor& colour) {
   const QPoint o = CellOrigin(pos);
   const QRect frame(o.x() + 1, o.y() + 1, 28, 28);
-  TImage* surface = FGlowny->ImPlansza;
   // Four bars of whole pixels, at every scale: no antialiasing or pen rounding.
-  surface->FillRect(QRect(frame.left(), frame.top(), 28, 1), colour);
-  surface->FillRect(QRect(frame.left(), frame.bottom(), 28, 1), colour);
-  surface->FillRect(QRect(frame.left(), frame.top(), 1, 28), colour);
-  surface->FillRect(QRect(frame.right(), frame.top(), 1, 28), colour);
+  FGlowny->ImPlansza->FillRects(
+      {QRect(frame.left(), frame.top(), 28, 1), QRect(frame.left(), frame.bottom(), 28, 1),
+       QRect(frame.left(), frame.top(), 1, 28), QRect(frame.right(), frame.top(), 1, 28)},
+      colour);
 }

@@ -84,7 +84,7 @@ void TImage::Paint(const Stroke& stroke) {
   const QImage& art = ArtAtScale(stroke.art, scale);
   const qreal artScale = art.devicePixelRatio();
   const QRectF from(stroke.from.topLeft() * artScale, QSizeF(stroke.from.size()) * artScale);
-  p.drawImage(QRectF(stroke.to), art, from);
+  p.drawImage(QPointF(stroke.to.topLeft()), art, from);
 }
 
 // A stroke hides every earlier one inside its rectangle: those are dropped,
@@ -102,12 +102,18 @@ void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at
   update(stroke.to);
 }
 
-void TImage::FillRect(const QRect& r, const QColor& colour) {
+void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
   Scale();
-  const Stroke stroke{{}, {}, r, colour};
-  Paint(stroke);
-  Remember(stroke);
-  update(r);
+  QPainter p(&picture);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  QRect changed;
+  for (const QRect& r : rects) {
+    p.fillRect(r, colour);
+    Remember({{}, {}, r, colour});
+    changed |= r;
+  }
+  p.end();
+  update(changed);
 }
 
 void TImage::paintEvent(QPaintEvent* e) {

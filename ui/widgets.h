@@ -57,8 +57,8 @@ class TImage : public QWidget {
   // and opaquely to at, and marks that place for repaint: how every sprite and
   // menu piece is drawn.
   void DrawPiece(const QImage& source, const QRect& from, const QPoint& at);
-  // An opaque bar of colour over whole logical pixels: the frame rings.
-  void FillRect(const QRect& r, const QColor& colour);
+  // Opaque bars of colour over whole logical pixels: the frame rings.
+  void FillRects(const std::vector<QRect>& rects, const QColor& colour);
   // Shows the picture scaled to the widget (used by the bookmark list).
   void SetStretched(bool on) { stretched = on; }
 
