@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 QImage* SpriteRed = nullptr;
 QImage* SpriteBronze = nullptr;
@@ -192,14 +193,18 @@ void PlaceAtOrigin(QImage picture, QImage& target) {
   painter.drawImage(0, 0, picture);
 }
 
-// Pictures decoding on the worker, then those decoded and not yet taken; both
-// keyed by resource path and touched only by the thread that runs the window.
-std::future<QHash<QString, QImage>> prefetching;
-QHash<QString, QImage> prefetched;
+// The worker decodes the pictures one after another, in the order asked;
+// each is taken as soon as it is done, without waiting for those after it.
+// Keyed by resource path and touched only by the thread that runs the window.
+std::future<void> prefetching;
+std::map<QString, std::future<QImage>> prefetched;
 
 QImage TakePrefetched(const QString& path) {
-  if (prefetching.valid()) prefetched.insert(prefetching.get());
-  return prefetched.take(path);
+  const auto found = prefetched.find(path);
+  if (found == prefetched.end()) return {};
+  QImage picture = found->second.get();
+  prefetched.erase(found);
+  return picture;
 }
 
 }  // namespace
@@ -222,14 +227,18 @@ int ArtScale(qreal devicePixelRatio) {
 
 void PrefetchPictures(const QStringList& names, int scale) {
   DropPrefetchedPictures();
-  QStringList paths;
-  for (const QString& name : names) paths << ResourcePath(FolderAt("pictures", scale), name);
-  prefetching = std::async(std::launch::async, [paths] {
-    QHash<QString, QImage> done;
+  using Job = std::pair<QString, std::promise<QImage>>;
+  auto jobs = std::make_shared<std::vector<Job>>();
+  jobs->reserve(static_cast<size_t>(names.size()));
+  for (const QString& name : names) {
+    const QString path = ResourcePath(FolderAt("pictures", scale), name);
+    if (path.isEmpty()) continue;
+    jobs->emplace_back(path, std::promise<QImage>());
+    prefetched.emplace(path, jobs->back().second.get_future());
+  }
+  prefetching = std::async(std::launch::async, [jobs] {
     char message[JMSG_LENGTH_MAX] = {};
-    for (const QString& path : paths)
-      if (!path.isEmpty()) done.insert(path, DecodeJpeg(ReadResource(path), message));
-    return done;
+    for (Job& job : *jobs) job.second.set_value(DecodeJpeg(ReadResource(job.first), message));
   });
 }
 

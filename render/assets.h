@@ -27,11 +27,12 @@ void LoadJpegResource(const QString& name, QImage& target);
 // scale. Null when the picture cannot be read (release build only).
 QImage LoadJpegPicture(const QString& name, int scale = 1);
 
-// Starts decoding the named pictures of the art scale on a worker thread, so
-// that the first frame need not wait for the large ones. The next
-// LoadJpegResource or LoadJpegPicture of such a name and scale takes the
-// decoded picture, waiting for the worker if it is still busy; each is taken
-// once. Called from the window's thread only, like the two loaders.
+// Starts decoding the named pictures of the art scale on a worker thread, one
+// after another in the order given, so that the first frame need not wait for
+// the large ones. The next LoadJpegResource or LoadJpegPicture of such a name
+// and scale takes the decoded picture, waiting for the worker only until that
+// one is done; each is taken once. Called from the window's thread only, like
+// the two loaders.
 void PrefetchPictures(const QStringList& names, int scale = 1);
 // Waits for the worker and drops what was not taken.
 void DropPrefetchedPictures();

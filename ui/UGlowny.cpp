@@ -130,8 +130,13 @@ uint16_t VirtualKeyOf(const QKeyEvent* e) {
 TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   FGlowny = this;
   // The background and the start picture decode while the widgets and fonts
-  // are made; the first frame needs both.
-  PrefetchPictures({"Tlo", "PlanszaStart"}, ArtScale(devicePixelRatioF()));
+  // are made; the first frame needs both. At 2x the menu's pieces, four times
+  // the pixels too, go first: the menu is drawn before the window is mapped.
+  const int scale = ArtScale(devicePixelRatioF());
+  PrefetchPictures(
+      scale > 1 ? QStringList{"TloMenu", "Teksty", "Ikonki", "Poziomy", "Tlo", "PlanszaStart"}
+                : QStringList{"Tlo", "PlanszaStart"},
+      scale);
   setFixedSize(700, 500);
   setWindowTitle("Lomiza v");
   setFocusPolicy(Qt::StrongFocus);
