@@ -18,7 +18,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <future>
+#include <map>
+#include <memory>
 #include <utility>
+#include <vector>
 
 QImage* SpriteRed = nullptr;
 QImage* SpriteBronze = nullptr;
@@ -108,9 +111,8 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, QImage* picture, ch
 // The whole picture in an image of its own size, or a null image.
 QImage DecodeJpeg(const QByteArray& bytes, char* message) {
   QImage picture;
-  if (bytes.isEmpty() ||
-      !ReadJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                static_cast<unsigned long>(bytes.size()), &picture, message))
+  if (bytes.isEmpty() || !ReadJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                   static_cast<unsigned long>(bytes.size()), &picture, message))
     return {};
   return picture;
 }
@@ -131,20 +133,31 @@ void ReportMissing(const char* kind, const QString& name) {
 #endif
 }
 
-QImage* LoadSprite(const QString& name, int width) {
-  auto* sprite = new QImage(width, 30, QImage::Format_RGB32);
+// The key under which a loaded sprite or picture keeps its folder and name.
+const char* const kArtKey = "lomiza-art";
+
+QString FolderAt(const QString& folder, int scale) {
+  return scale > 1 ? folder + "/2x" : folder;
+}
+
+QImage* LoadSprite(const QString& name, int width, int scale = 1) {
+  auto* sprite = new QImage(width * scale, 30 * scale, QImage::Format_RGB32);
   sprite->fill(kEmptyCell);
-  const QString path = ResourcePath("sprites", name);
+  sprite->setDevicePixelRatio(scale);
+  sprite->setText(kArtKey, "sprites/" + name);
+  const QString path = ResourcePath(FolderAt("sprites", scale), name);
   if (path.isEmpty()) {
     ReportMissing("sprite", name);
     return sprite;
   }
   const QImage loaded(path, "BMP");
   if (loaded.size() != sprite->size()) {
-    qWarning("Sprite \"%s\" is not %dx30", qUtf8Printable(name), width);
+    qWarning("Sprite \"%s\" is not %dx%d", qUtf8Printable(name), width * scale, 30 * scale);
     return sprite;
   }
   *sprite = loaded.convertToFormat(QImage::Format_RGB32);
+  sprite->setDevicePixelRatio(scale);
+  sprite->setText(kArtKey, "sprites/" + name);
   return sprite;
 }
 
@@ -170,6 +183,7 @@ namespace {
 
 // Natural size at (0,0): a picture larger than the target is cut, never scaled.
 void PlaceAtOrigin(QImage picture, QImage& target) {
+  picture.setDevicePixelRatio(target.devicePixelRatio());
   if (picture.size() == target.size() && picture.format() == target.format()) {
     target = std::move(picture);
     return;
@@ -179,14 +193,18 @@ void PlaceAtOrigin(QImage picture, QImage& target) {
   painter.drawImage(0, 0, picture);
 }
 
-// Pictures decoding on the worker, then those decoded and not yet taken; both
-// keyed by resource path and touched only by the thread that runs the window.
-std::future<QHash<QString, QImage>> prefetching;
-QHash<QString, QImage> prefetched;
+// The worker decodes the pictures one after another, in the order asked;
+// each is taken as soon as it is done, without waiting for those after it.
+// Keyed by resource path and touched only by the thread that runs the window.
+std::future<void> prefetching;
+std::map<QString, std::future<QImage>> prefetched;
 
 QImage TakePrefetched(const QString& path) {
-  if (prefetching.valid()) prefetched.insert(prefetching.get());
-  return prefetched.take(path);
+  const auto found = prefetched.find(path);
+  if (found == prefetched.end()) return {};
+  QImage picture = found->second.get();
+  prefetched.erase(found);
+  return picture;
 }
 
 }  // namespace
@@ -203,16 +221,24 @@ bool DecodeJpegInto(const QByteArray& bytes, QImage& target) {
   return true;
 }
 
-void PrefetchPictures(const QStringList& names) {
+int ArtScale(qreal devicePixelRatio) {
+  return devicePixelRatio > 1.001 ? 2 : 1;
+}
+
+void PrefetchPictures(const QStringList& names, int scale) {
   DropPrefetchedPictures();
-  QStringList paths;
-  for (const QString& name : names) paths << ResourcePath("pictures", name);
-  prefetching = std::async(std::launch::async, [paths] {
-    QHash<QString, QImage> done;
+  using Job = std::pair<QString, std::promise<QImage>>;
+  auto jobs = std::make_shared<std::vector<Job>>();
+  jobs->reserve(static_cast<size_t>(names.size()));
+  for (const QString& name : names) {
+    const QString path = ResourcePath(FolderAt("pictures", scale), name);
+    if (path.isEmpty()) continue;
+    jobs->emplace_back(path, std::promise<QImage>());
+    prefetched.emplace(path, jobs->back().second.get_future());
+  }
+  prefetching = std::async(std::launch::async, [jobs] {
     char message[JMSG_LENGTH_MAX] = {};
-    for (const QString& path : paths)
-      if (!path.isEmpty()) done.insert(path, DecodeJpeg(ReadResource(path), message));
-    return done;
+    for (Job& job : *jobs) job.second.set_value(DecodeJpeg(ReadResource(job.first), message));
   });
 }
 
@@ -223,7 +249,8 @@ void DropPrefetchedPictures() {
 }
 
 void LoadJpegResource(const QString& name, QImage& target) {
-  const QString path = ResourcePath("pictures", name);
+  const QString path =
+      ResourcePath(FolderAt("pictures", ArtScale(target.devicePixelRatio())), name);
   if (path.isEmpty()) {
     ReportMissing("picture", name);
     return;
@@ -237,18 +264,50 @@ void LoadJpegResource(const QString& name, QImage& target) {
   }
 }
 
-QImage LoadJpegPicture(const QString& name) {
-  const QString path = ResourcePath("pictures", name);
+QImage LoadJpegPicture(const QString& name, int scale) {
+  const QString path = ResourcePath(FolderAt("pictures", scale), name);
   if (path.isEmpty()) {
     ReportMissing("picture", name);
     return {};
   }
-  if (QImage picture = TakePrefetched(path); !picture.isNull()) return picture;
-  char message[JMSG_LENGTH_MAX] = {};
-  QImage picture = DecodeJpeg(ReadResource(path), message);
-  if (picture.isNull())
-    qWarning("Picture \"%s\" could not be decoded: %s", qUtf8Printable(name), message);
+  QImage picture = TakePrefetched(path);
+  if (picture.isNull()) {
+    char message[JMSG_LENGTH_MAX] = {};
+    picture = DecodeJpeg(ReadResource(path), message);
+    if (picture.isNull()) {
+      qWarning("Picture \"%s\" could not be decoded: %s", qUtf8Printable(name), message);
+      return picture;
+    }
+  }
+  picture.setDevicePixelRatio(scale);
+  picture.setText(kArtKey, "pictures/" + name);
   return picture;
+}
+
+const QImage& ArtAtScale(const QImage& image, int scale) {
+  if (qRound(image.devicePixelRatio()) == scale) return image;
+  const QString art = image.text(kArtKey);
+  if (art.isEmpty()) return image;
+  // Kept for the run like the sprite strips: a surface that moved to another
+  // screen cuts its pieces from these until the program ends.
+  // A map, not a QHash: callers hold references across later insertions.
+  static std::map<QString, QImage> others;
+  const QString key = QString("%1@%2").arg(art).arg(scale);
+  auto found = others.find(key);
+  if (found == others.end()) {
+    const QString folder = art.section('/', 0, 0);
+    const QString name = art.section('/', 1);
+    QImage other;
+    if (folder == "sprites") {
+      const int width = image.width() / qRound(image.devicePixelRatio());
+      const std::unique_ptr<QImage> sprite(LoadSprite(name, width, scale));
+      other = *sprite;
+    } else {
+      other = LoadJpegPicture(name, scale);
+    }
+    found = others.emplace(key, other).first;
+  }
+  return found->second;
 }
 
 void LoadDigitSprites() {

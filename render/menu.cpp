@@ -24,12 +24,15 @@ int Column(TMenuMode mode) {
   }
 }
 
-// The heading, level and icon strips (76 KB together) stay decoded for the
-// run: one menu redraw cuts up to fourteen pieces from them.
+// The heading, level and icon strips (76 KB together at 1x) stay decoded for
+// the run: one menu redraw cuts up to fourteen pieces from them. The menu
+// surface takes the 2x strips itself when its screen needs them.
 const QImage& Strip(const char* name) {
   static QHash<QString, QImage> strips;
   auto found = strips.find(name);
-  if (found == strips.end()) found = strips.insert(name, LoadJpegPicture(name));
+  if (found == strips.end()) {
+    found = strips.insert(name, LoadJpegPicture(name, FGlowny->ImMenu->Scale()));
+  }
   return *found;
 }
 
@@ -55,9 +58,7 @@ void DrawMenu(TMenuMode mode) {
 }
 
 void DrawMenuBackground() {
-  TImage* menu = FGlowny->ImMenu;
-  LoadJpegResource("TloMenu", menu->Canvas());
-  menu->Changed();
+  FGlowny->ImMenu->ShowPicture("TloMenu");
 }
 
 void DrawMenuHeading(int strip, int y) {

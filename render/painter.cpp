@@ -2,8 +2,6 @@
 // sprite covers its cell's frame, a frame never touches a glyph.
 #include "render/painter.h"
 
-#include <QPainter>
-
 #include "render/assets.h"
 #include "ui/UGlowny.h"
 
@@ -18,9 +16,7 @@ int BoxGap(int p) {
 }
 
 void DrawWholePicture(const char* name) {
-  TImage* surface = FGlowny->ImPlansza;
-  LoadJpegResource(name, surface->Canvas());
-  surface->Changed();
+  FGlowny->ImPlansza->ShowPicture(name);
 }
 
 }  // namespace
@@ -66,15 +62,9 @@ void DrawEmptyCell(TCellPos pos) {
 void FrameCell(TCellPos pos, const QColor& colour) {
   const QPoint o = CellOrigin(pos);
   const QRect frame(o.x() + 1, o.y() + 1, 28, 28);
-  TImage* surface = FGlowny->ImPlansza;
-  QPainter p(&surface->Canvas());
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  // Four 1-pixel bars: exact pixels, no antialiasing or pen-width rounding.
-  p.drawRect(frame.left(), frame.top(), 28, 1);
-  p.drawRect(frame.left(), frame.bottom(), 28, 1);
-  p.drawRect(frame.left(), frame.top(), 1, 28);
-  p.drawRect(frame.right(), frame.top(), 1, 28);
-  p.end();
-  surface->Changed(frame);
+  // Four bars of whole pixels, at every scale: no antialiasing or pen rounding.
+  FGlowny->ImPlansza->FillRects(
+      {QRect(frame.left(), frame.top(), 28, 1), QRect(frame.left(), frame.bottom(), 28, 1),
+       QRect(frame.left(), frame.top(), 1, 28), QRect(frame.right(), frame.top(), 1, 28)},
+      colour);
 }

@@ -17,9 +17,7 @@ TCellPos paletteCell{};  // the cell the open palette stands for
 }  // namespace
 
 void DrawPaletteBackground() {
-  TImage* surface = FGlowny->ImHelp;
-  LoadJpegResource("TloHelp", surface->Canvas());
-  surface->Changed();
+  FGlowny->ImHelp->ShowPicture("TloHelp");
 }
 
 void DrawPaletteDigit(bool excluded, int digit) {

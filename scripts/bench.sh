@@ -5,6 +5,8 @@
 #     frame the X server sees drawn, resident memory after start-up, and the
 #     CPU time and wakeups of 10 s idle after start-up and after dealing
 #     "Łatwa" with a click;
+#   * the game on a 200 % desktop (Xft.dpi 192) against the game at 100 %,
+#     in the same alternation: first frame and memory;
 #   * every bench/*_bench program (Google Benchmark; the game's own timings
 #     run on an offscreen window with the waits at zero).
 # The figures depend on the machine; run it on an otherwise quiet one.
@@ -19,7 +21,9 @@ out=build/bench
 
 # A private X server: no window manager, black root, a free display number.
 rm -f "$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$out/display" 2>"$out/xvfb.log" &
+# Large enough for the window at 200 % (1400x1000 pixels); -noreset keeps the
+# Xft.dpi resource when the last client leaves.
+Xvfb -displayfd 3 -screen 0 2800x2000x24 -nolisten tcp -noreset -br 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null' EXIT
 for _ in $(seq 200); do [[ -s $out/display ]] && break; sleep 0.05; done
@@ -33,10 +37,13 @@ bare=$out/bench/minimal_window
 runs=$out/startup.txt
 : >"$runs"
 for round in $(seq 0 "$rounds"); do
-  for who in game bare; do
+  for who in game bare game200; do
     program=$game
     [[ $who == bare ]] && program=$bare
+    # The desktop's factor as Qt reads it on X: the Xft.dpi resource.
+    [[ $who == game200 ]] && echo "Xft.dpi: 192" | xrdb -merge
     line=$("$probe" --settle 1000 -- "$program" 2>/dev/null)
+    [[ $who == game200 ]] && xrdb -remove
     ((round > 0)) && echo "$who $line" >>"$runs"
   done
 done
@@ -45,14 +52,15 @@ median() {  # of the values of key $2 on the lines of $1
   grep "^$1 " "$runs" | tr ' ' '\n' | sed -n "s/^$2=//p" | sort -g |
     awk '{v[NR] = $1} END {print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
-compare() {  # title, key, unit, scale, target ratio
-  local g b
-  g=$(median game "$2")
-  b=$(median bare "$2")
-  awk -v t="$1" -v g="$g" -v b="$b" -v u="$3" -v s="$4" -v target="$5" -v n="$rounds" 'BEGIN {
+compare() {  # title, key, unit, scale, target ratio[, measured run, reference run]
+  local g b who=${6:-game} against=${7:-bare}
+  g=$(median "$who" "$2")
+  b=$(median "$against" "$2")
+  awk -v t="$1" -v g="$g" -v b="$b" -v u="$3" -v s="$4" -v target="$5" -v n="$rounds" \
+    -v who="$who" -v against="$against" 'BEGIN {
     r = g / b
-    printf "%-34s game %7.1f %s   bare Qt %7.1f %s   %.2fx (target <= %.1fx: %s), median of %d\n",
-           t, g / s, u, b / s, u, r, target, r <= target ? "met" : "MISSED", n }'
+    printf "%-34s %s %7.1f %s   %s %7.1f %s   %.2fx (target <= %.1fx: %s), median of %d\n",
+           t, who, g / s, u, against, b / s, u, r, target, r <= target ? "met" : "MISSED", n }'
 }
 
 echo
@@ -60,6 +68,10 @@ echo "== The game against a bare Qt window (Xvfb)"
 compare "Start-up to the first frame:" frame_ms ms 1 1.2
 compare "Start-up to the window mapped:" map_ms ms 1 1.2
 compare "Resident memory after start-up:" rss_kb MB 1024 1.3
+echo
+echo "== The game at 200 % against the game at 100 % (Xvfb, Xft.dpi 192)"
+compare "Start-up to the first frame:" frame_ms ms 1 1.5 game200 game
+echo "Resident memory after start-up:    game200 $(median game200 rss_kb | awk '{printf "%.1f", $1 / 1024}') MB"
 idle() {  # the idle figures of one run: probe options -- program
   "$probe" --settle 1000 --idle 10000 "$@" 2>/dev/null | tr ' ' '\n' | grep -E 'idle|click' |
     tr '\n' ' '

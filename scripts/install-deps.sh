@@ -21,7 +21,7 @@ package=(dpkg-dev file)
 # Tests, fuzzing, benchmarks and their checkers.
 test=(
   libgtest-dev libbenchmark-dev
-  xvfb x11-apps imagemagick xdotool libx11-dev libxtst-dev
+  xvfb x11-apps x11-xserver-utils imagemagick xdotool libx11-dev libxtst-dev
   clang libclang-rt-14-dev
   fakeroot lintian desktop-file-utils appstream fontconfig
 )

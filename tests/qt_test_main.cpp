@@ -6,10 +6,12 @@
 
 #include "ui/cues.h"
 #include "ui/platform.h"
+#include "ui/scale.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
+  UseWholeScaleFactors();
   QApplication app(argc, argv);
   SetWaitScale(0);
   const int code = RUN_ALL_TESTS();

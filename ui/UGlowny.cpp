@@ -78,7 +78,7 @@ TLabel* ListLabel(QWidget* list, int top, const QString& caption) {
 }
 
 TImage* Picture(QWidget* parent, const char* name, int w, int h) {
-  return new TImage(parent, 0, 0, w, h, [name] { return LoadJpegPicture(name); });
+  return new TImage(parent, 0, 0, w, h, name);
 }
 
 bool IsUserInput(QEvent::Type t) {
@@ -120,8 +120,13 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   FGlowny = this;
   LoadQtTranslation();
   // The background and the start picture decode while the widgets and fonts
-  // are made; the first frame needs both.
-  PrefetchPictures({"Tlo", "PlanszaStart"});
+  // are made; the first frame needs both. At 2x the menu's pieces, four times
+  // the pixels too, go first: the menu is drawn before the window is mapped.
+  const int scale = ArtScale(devicePixelRatioF());
+  PrefetchPictures(
+      scale > 1 ? QStringList{"TloMenu", "Teksty", "Ikonki", "Poziomy", "Tlo", "PlanszaStart"}
+                : QStringList{"Tlo", "PlanszaStart"},
+      scale);
   setFixedSize(700, 500);
   setWindowTitle("Lomiza v");
   setFocusPolicy(Qt::StrongFocus);

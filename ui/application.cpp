@@ -5,8 +5,10 @@
 
 #include "ui/UGlowny.h"
 #include "ui/cues.h"
+#include "ui/scale.h"
 
 int RunGame(int& argc, char** argv, const std::function<void()>& started) {
+  UseWholeScaleFactors();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lomiza v");
   QApplication::setApplicationDisplayName("Lomiza v");

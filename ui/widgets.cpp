@@ -3,7 +3,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
+
+#include "render/assets.h"
 
 int ShiftStateOf(const QInputEvent* event, bool doubleClick) {
   int s = 0;
@@ -21,45 +24,111 @@ int ShiftStateOf(const QInputEvent* event, bool doubleClick) {
   return s;
 }
 
-TImage::TImage(QWidget* parent, int x, int y, int w, int h)
-    : QWidget(parent), picture(w, h, QImage::Format_RGB32) {
-  picture.fill(Qt::black);
+TImage::TImage(QWidget* parent, int x, int y, int w, int h) : QWidget(parent) {
   setGeometry(x, y, w, h);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TImage::TImage(QWidget* parent, int x, int y, int w, int h, std::function<QImage()> source)
-    : QWidget(parent), pending(std::move(source)) {
-  setGeometry(x, y, w, h);
-  setAttribute(Qt::WA_OpaquePaintEvent);
+TImage::TImage(QWidget* parent, int x, int y, int w, int h, const QString& picture)
+    : TImage(parent, x, y, w, h) {
+  pictureName = picture;
+}
+
+int TImage::Scale() {
+  const int wanted = ArtScale(devicePixelRatioF());
+  if (wanted != scale) Back(wanted);
+  return scale;
 }
 
 QImage& TImage::Canvas() {
-  if (pending) {
-    picture = std::exchange(pending, nullptr)();
-    if (picture.isNull()) {
-      picture = QImage(size(), QImage::Format_RGB32);
-      picture.fill(Qt::black);
-    }
-  }
+  Scale();
   return picture;
 }
 
-void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at) {
-  QPainter p(&Canvas());
+// A new backing at the scale: the picture from that scale's set, then every
+// piece and bar again, cut from that set's strips.
+void TImage::Back(int newScale) {
+  scale = newScale;
+  picture = QImage();
+  if (!pictureName.isEmpty()) {
+    picture = LoadJpegPicture(pictureName, scale);
+    if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_RGB32);
+  }
+  if (picture.isNull()) {
+    picture = QImage(size() * scale, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.setDevicePixelRatio(scale);
+  }
+  for (const Stroke& stroke : strokes) Paint(stroke);
+  update();
+}
+
+// The picture is decoded when the surface is next painted or drawn on, so a
+// hidden surface (the palette at start-up) costs nothing until it is seen.
+void TImage::ShowPicture(const QString& name) {
+  pictureName = name;
+  strokes.clear();
+  scale = 0;
+  update();
+}
+
+void TImage::Paint(const Stroke& stroke) {
+  QPainter p(&picture);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(at, source, from);
+  if (stroke.art.isNull()) {
+    p.fillRect(stroke.to, stroke.colour);
+    return;
+  }
+  // The source rectangle of drawImage counts the strip's own pixels; at equal
+  // scales the copy is one to one, with no resampling.
+  const QImage& art = ArtAtScale(stroke.art, scale);
+  const qreal artScale = art.devicePixelRatio();
+  const QRectF from(stroke.from.topLeft() * artScale, QSizeF(stroke.from.size()) * artScale);
+  p.drawImage(QPointF(stroke.to.topLeft()), art, from);
+}
+
+// A stroke hides every earlier one inside its rectangle: those are dropped,
+// so the list stays as short as what shows, however long the game.
+void TImage::Remember(Stroke stroke) {
+  std::erase_if(strokes, [&](const Stroke& old) { return stroke.to.contains(old.to); });
+  strokes.push_back(std::move(stroke));
+}
+
+void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at) {
+  Scale();
+  const Stroke stroke{source, from, QRect(at, from.size()), {}};
+  Paint(stroke);
+  Remember(stroke);
+  update(stroke.to);
+}
+
+void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
+  Scale();
+  QPainter p(&picture);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  QRect changed;
+  for (const QRect& r : rects) {
+    p.fillRect(r, colour);
+    Remember({{}, {}, r, colour});
+    changed |= r;
+  }
   p.end();
-  update(QRect(at, from.size()));
+  update(changed);
 }
 
 void TImage::paintEvent(QPaintEvent* e) {
   const QImage& shown = Canvas();
   QPainter p(this);
-  if (stretched)
+  // At the surface's own scale the copy is one to one; a screen between the
+  // sets (a factor the rounding did not reach) is served smoothly.
+  if (!qFuzzyCompare(devicePixelRatioF(), qreal(scale)))
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (stretched) {
     p.drawImage(rect(), shown);
-  else
-    p.drawImage(e->rect(), shown, e->rect());
+    return;
+  }
+  const QRect r = e->rect();
+  p.drawImage(r, shown, QRect(r.topLeft() * scale, r.size() * scale));
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
-#include <functional>
+#include <vector>
 
 // Shift-state bits as the game's handlers compare them.
 enum : int {
@@ -27,22 +27,38 @@ int ShiftStateOf(const QInputEvent* event, bool doubleClick = false);
 
 // A surface of fixed size whose pixels stay until drawn over; the window
 // repaints it from them whenever it needs to.
+//
+// Everything here counts in the window's logical pixels. The surface is backed
+// at the art scale of the screen it shows on (ArtScale: 1, or 2 above 100 %),
+// and is the one place that turns logical rectangles into device pixels: its
+// picture comes from the matching art set and every piece is cut from the
+// matching strip. It remembers its picture and the pieces and bars drawn over
+// it since, so a move to a screen of another factor redraws the same surface
+// from the other set.
 class TImage : public QWidget {
   Q_OBJECT
  public:
+  // A black surface.
   TImage(QWidget* parent, int x, int y, int w, int h);
-  // A surface that shows a picture made by source, called the first time the
+  // A surface that shows the named picture, decoded the first time the
   // surface is painted or its canvas is asked for: a picture that starts out
-  // hidden costs nothing until it is seen. A null picture leaves it black.
-  TImage(QWidget* parent, int x, int y, int w, int h, std::function<QImage()> source);
+  // hidden costs nothing until it is seen. A missing picture leaves it black.
+  TImage(QWidget* parent, int x, int y, int w, int h, const QString& picture);
 
+  // The pixels, device pixel ratio = the art scale; read them, draw through
+  // the functions below.
   QImage& Canvas();
-  // Marks the surface for repaint after drawing into Canvas().
-  void Changed() { update(); }
-  void Changed(const QRect& r) { update(r); }
-  // Copies the rectangle from of source one to one and opaquely to at, and
-  // marks that place for repaint: how every sprite and menu piece is drawn.
+  // The art scale the canvas is backed at.
+  int Scale();
+  // Shows the named picture at (0,0), natural size, forgetting what was drawn;
+  // decoded when next needed.
+  void ShowPicture(const QString& name);
+  // Copies the rectangle from of source (logical pixels of the art) one to one
+  // and opaquely to at, and marks that place for repaint: how every sprite and
+  // menu piece is drawn.
   void DrawPiece(const QImage& source, const QRect& from, const QPoint& at);
+  // Opaque bars of colour over whole logical pixels: the frame rings.
+  void FillRects(const std::vector<QRect>& rects, const QColor& colour);
   // Shows the picture scaled to the widget (used by the bookmark list).
   void SetStretched(bool on) { stretched = on; }
 
@@ -57,8 +73,21 @@ class TImage : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  // A piece (art not null) or a bar (art null) drawn over the picture.
+  struct Stroke {
+    QImage art;
+    QRect from;
+    QRect to;
+    QColor colour;
+  };
+  void Back(int scale);
+  void Paint(const Stroke& stroke);
+  void Remember(Stroke stroke);
+
   QImage picture;
-  std::function<QImage()> pending;
+  QString pictureName;
+  std::vector<Stroke> strokes;
+  int scale = 0;  // 0: to be backed (and its picture decoded) when next needed
   bool stretched = false;
   bool pressedInside = false;
 };

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 // jpeglib.h needs size_t and FILE declared before it.
-#include <cstddef>
-#include <cstdio>
 #include <jpeglib.h>
 
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,11 +37,29 @@ QByteArray Bytes(const QString& folder, const QString& name) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QImage Decoded(const QString& name, QSize size) {
-  QImage target(size, QImage::Format_RGB32);
+// The picture decoded through the game's lookup into a target of its size at
+// the art scale, which picks the set.
+QImage Decoded(const QString& name, QSize size, int scale = 1) {
+  QImage target(size * scale, QImage::Format_RGB32);
   target.fill(kSentinel);
+  target.setDevicePixelRatio(scale);
   LoadJpegResource(name, target);
   return target;
+}
+
+// The pixels that stand for the logical pixel (x, y) in a set: one at 1x, a
+// 2 x 2 block at 2x.
+std::vector<QRgb> Block(const QImage& image, int x, int y) {
+  const int s = qRound(image.devicePixelRatio());
+  std::vector<QRgb> block;
+  for (int j = 0; j < s; ++j)
+    for (int i = 0; i < s; ++i) block.push_back(image.pixel(x * s + i, y * s + j));
+  return block;
+}
+int MaxDistance(const QImage& image, QPoint at, QRgb colour) {
+  int d = 0;
+  for (QRgb p : Block(image, at.x(), at.y())) d = std::max(d, Distance(p, colour));
+  return d;
 }
 
 bool IsDark(QRgb p) {
@@ -47,8 +68,30 @@ bool IsDark(QRgb p) {
 bool IsLight(QRgb p) {
   return std::min({qRed(p), qGreen(p), qBlue(p)}) > 200;
 }
+// Every pixel of the block.
+bool IsDark(const QImage& image, QPoint at) {
+  const auto block = Block(image, at.x(), at.y());
+  return std::all_of(block.begin(), block.end(), [](QRgb p) { return IsDark(p); });
+}
+bool IsLight(const QImage& image, QPoint at) {
+  const auto block = Block(image, at.x(), at.y());
+  return std::all_of(block.begin(), block.end(), [](QRgb p) { return IsLight(p); });
+}
+int Grey(const QImage& image, QPoint at, bool lightest) {
+  int grey = lightest ? 0 : 255;
+  for (QRgb p : Block(image, at.x(), at.y()))
+    grey = lightest ? std::max(grey, qGray(p)) : std::min(grey, qGray(p));
+  return grey;
+}
 
-TEST(Pictures, EachDecodesWhollyToItsSizeWhateverTheCaseOfItsName) {
+// The 1x set and the 2x set, each held to the same pixel geometry: at 2x every
+// logical pixel is a 2 x 2 block.
+class ArtSet : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Scales, ArtSet, ::testing::Values(1, 2),
+                         [](const auto& info) { return std::to_string(info.param) + "x"; });
+
+TEST_P(ArtSet, EachPictureDecodesWhollyToItsSizeWhateverTheCaseOfItsName) {
+  const int scale = GetParam();
   const struct {
     const char* name;
     QSize size;
@@ -58,8 +101,8 @@ TEST(Pictures, EachDecodesWhollyToItsSizeWhateverTheCaseOfItsName) {
                   {"Gratulacje", {200, 200}},   {"Zakladki", {110, 150}}};
   for (const auto& picture : pictures) {
     SCOPED_TRACE(picture.name);
-    EXPECT_EQ(LoadJpegPicture(picture.name).size(), picture.size);
-    const QImage image = Decoded(picture.name, picture.size);
+    EXPECT_EQ(LoadJpegPicture(picture.name, scale).size(), picture.size * scale);
+    const QImage image = Decoded(picture.name, picture.size, scale);
     int untouched = 0;
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) untouched += image.pixel(x, y) == kSentinel;
@@ -68,16 +111,16 @@ TEST(Pictures, EachDecodesWhollyToItsSizeWhateverTheCaseOfItsName) {
   }
 }
 
-TEST(Pictures, BoardGridMatchesTheCellOriginsAndRings) {
-  const QImage board = Decoded("Plansza", {352, 387});
-  const QImage start = Decoded("PlanszaStart", {352, 387});
+TEST_P(ArtSet, BoardGridMatchesTheCellOriginsAndRings) {
+  const QImage board = Decoded("Plansza", {352, 387}, GetParam());
+  const QImage start = Decoded("PlanszaStart", {352, 387}, GetParam());
   for (int column = 0; column < 9; ++column) {
     for (int row = 0; row < 9; ++row) {
       SCOPED_TRACE(testing::Message() << "cell " << column + 1 << "," << row + 1);
       const int x = kOrigins[column];
       const int y = kOrigins[row] + 18;
       for (int j = 0; j < 30; ++j) {
-        for (int i = 0; i < 30; ++i) ASSERT_LE(Distance(board.pixel(x + i, y + j), kCell), kJpeg);
+        for (int i = 0; i < 30; ++i) ASSERT_LE(MaxDistance(board, {x + i, y + j}, kCell), kJpeg);
       }
       for (int i = 0; i < 30; ++i) {
         // Ring pixel, then the light pixel just outside it.
@@ -86,9 +129,9 @@ TEST(Pictures, BoardGridMatchesTheCellOriginsAndRings) {
                                     {{x + i, y - 1}, {x + i, y - 2}},
                                     {{x + i, y + 30}, {x + i, y + 31}}};
         for (const auto& ring : rings) {
-          ASSERT_TRUE(IsDark(board.pixel(ring[0]))) << ring[0].x() << "," << ring[0].y();
+          ASSERT_TRUE(IsDark(board, ring[0])) << ring[0].x() << "," << ring[0].y();
           // The start picture is washed lighter, yet its rings still stand out.
-          ASSERT_LT(qGray(start.pixel(ring[0])), qGray(start.pixel(ring[1])) - 20)
+          ASSERT_LT(Grey(start, ring[0], true), Grey(start, ring[1], false) - 20)
               << ring[0].x() << "," << ring[0].y();
         }
       }
@@ -97,26 +140,26 @@ TEST(Pictures, BoardGridMatchesTheCellOriginsAndRings) {
   // One light pixel between the rings of a box, four between boxes, and the
   // light margin before the dark frame.
   for (int light : {58, 91, 124, 125, 126, 127, 160, 193, 226, 229, 262, 295, 21, 25, 328, 332}) {
-    EXPECT_TRUE(IsLight(board.pixel(light, 200))) << "x " << light;
-    EXPECT_TRUE(IsLight(board.pixel(150, light + 18))) << "y " << light + 18;
+    EXPECT_TRUE(IsLight(board, {light, 200})) << "x " << light;
+    EXPECT_TRUE(IsLight(board, {150, light + 18})) << "y " << light + 18;
   }
   for (QPoint frame : {QPoint(10, 200), QPoint(340, 200), QPoint(150, 20), QPoint(150, 370)}) {
-    EXPECT_TRUE(IsDark(board.pixel(frame))) << frame.x() << "," << frame.y();
-    EXPECT_EQ(Distance(board.pixel(frame), start.pixel(frame)), 0);
+    EXPECT_TRUE(IsDark(board, frame)) << frame.x() << "," << frame.y();
+    EXPECT_EQ(Block(board, frame.x(), frame.y()), Block(start, frame.x(), frame.y()));
   }
 }
 
-TEST(Pictures, StartPictureShowsAFadedDigitInEveryCellAndABlueCursorAtColumn4Row7) {
-  const QImage start = Decoded("PlanszaStart", {352, 387});
+TEST_P(ArtSet, StartPictureShowsAFadedDigitInEveryCellAndABlueCursorAtColumn4Row7) {
+  const QImage start = Decoded("PlanszaStart", {352, 387}, GetParam());
   for (int column = 0; column < 9; ++column) {
     for (int row = 0; row < 9; ++row) {
       int darkest = 255;
       int lightest = 0;
       for (int j = 3; j < 28; ++j) {
         for (int i = 6; i < 27; ++i) {
-          const int grey = qGray(start.pixel(kOrigins[column] + i, kOrigins[row] + 18 + j));
-          darkest = std::min(darkest, grey);
-          lightest = std::max(lightest, grey);
+          const QPoint at(kOrigins[column] + i, kOrigins[row] + 18 + j);
+          darkest = std::min(darkest, Grey(start, at, false));
+          lightest = std::max(lightest, Grey(start, at, true));
         }
       }
       EXPECT_GT(lightest - darkest, 30) << "cell " << column + 1 << "," << row + 1;
@@ -126,33 +169,33 @@ TEST(Pictures, StartPictureShowsAFadedDigitInEveryCellAndABlueCursorAtColumn4Row
   const int y = kOrigins[6] + 18;
   for (QPoint frame : {QPoint(x + 1, y + 10), QPoint(x + 28, y + 20), QPoint(x + 15, y + 1),
                        QPoint(x + 15, y + 28)}) {
-    const QRgb p = start.pixel(frame);
-    EXPECT_GT(qBlue(p), qRed(p) + 40) << frame.x() << "," << frame.y();
+    for (QRgb p : Block(start, frame.x(), frame.y()))
+      EXPECT_GT(qBlue(p), qRed(p) + 40) << frame.x() << "," << frame.y();
   }
 }
 
-TEST(Pictures, PaletteGridHasItsInteriorsRingsAndBorder) {
-  const QImage grid = Decoded("TloHelp", {102, 102});
+TEST_P(ArtSet, PaletteGridHasItsInteriorsRingsAndBorder) {
+  const QImage grid = Decoded("TloHelp", {102, 102}, GetParam());
   for (int across : {3, 36, 69}) {
     for (int down : {3, 36, 69}) {
       for (int j = 0; j < 30; ++j) {
         for (int i = 0; i < 30; ++i)
-          ASSERT_LE(Distance(grid.pixel(across + i, down + j), kCell), kJpeg);
+          ASSERT_LE(MaxDistance(grid, {across + i, down + j}, kCell), kJpeg);
       }
     }
   }
   for (int v : {0, 2, 33, 35, 66, 68, 99, 101}) {
-    EXPECT_TRUE(IsDark(grid.pixel(v, 20))) << "x " << v;
-    EXPECT_TRUE(IsDark(grid.pixel(20, v))) << "y " << v;
+    EXPECT_TRUE(IsDark(grid, {v, 20})) << "x " << v;
+    EXPECT_TRUE(IsDark(grid, {20, v})) << "y " << v;
   }
   for (int v : {1, 34, 67, 100}) {
-    EXPECT_TRUE(IsLight(grid.pixel(v, 20))) << "x " << v;
-    EXPECT_TRUE(IsLight(grid.pixel(20, v))) << "y " << v;
+    EXPECT_TRUE(IsLight(grid, {v, 20})) << "x " << v;
+    EXPECT_TRUE(IsLight(grid, {20, v})) << "y " << v;
   }
 }
 
-TEST(Pictures, MenuBackgroundIsPlainLightGrey) {
-  const QImage menu = Decoded("TloMenu", {162, 331});
+TEST_P(ArtSet, MenuBackgroundIsPlainLightGrey) {
+  const QImage menu = Decoded("TloMenu", {162, 331}, GetParam());
   for (int y = 0; y < menu.height(); ++y) {
     for (int x = 0; x < menu.width(); ++x) ASSERT_LE(Distance(menu.pixel(x, y), kMenu), 2);
   }
@@ -160,7 +203,8 @@ TEST(Pictures, MenuBackgroundIsPlainLightGrey) {
 
 // Every piece cut by the menu holds something, and its edges are the menu's
 // grey, so no cut shows a sliver of its neighbour.
-TEST(Pictures, StripCutsHoldOneWholePieceEach) {
+TEST_P(ArtSet, StripCutsHoldOneWholePieceEach) {
+  const int s = GetParam();
   const struct {
     const char* name;
     QSize size;
@@ -185,44 +229,46 @@ TEST(Pictures, StripCutsHoldOneWholePieceEach) {
       {"Poziomy", {69, 23}, {{0, 0, 23, 20}, {23, 0, 23, 20}, {46, 0, 23, 20}}},
   };
   for (const auto& strip : strips) {
-    const QImage image = Decoded(strip.name, strip.size);
+    const QImage image = Decoded(strip.name, strip.size, s);
     for (size_t k = 0; k < strip.cuts.size(); ++k) {
       SCOPED_TRACE(testing::Message() << strip.name << " piece " << k + 1);
-      const QRect cut = strip.cuts[k];
+      const QRect logical = strip.cuts[k];
+      const QRect cut(logical.topLeft() * s, logical.size() * s);
       int ink = 0;
       int edge = 0;
       for (int y = cut.top(); y <= cut.bottom(); ++y) {
         for (int x = cut.left(); x <= cut.right(); ++x) {
           const int d = Distance(image.pixel(x, y), kMenu);
           ink += d > 60;
-          const bool onEdge = x == cut.left() || x == cut.right() ||
-                              (strip.name != std::string("Teksty") && y == cut.top());
+          const bool onEdge = x < cut.left() + s || x > cut.right() - s ||
+                              (strip.name != std::string("Teksty") && y < cut.top() + s);
           if (onEdge) edge = std::max(edge, d);
         }
       }
-      EXPECT_GT(ink, 20);
+      EXPECT_GT(ink, 20 * s * s);
       EXPECT_LE(edge, 12);
     }
   }
-  const QImage lamps = Decoded("Poziomy", {69, 23});
+  const QImage lamps = Decoded("Poziomy", {69, 23}, s);
   for (int y = 20; y < 23; ++y) {
-    for (int x = 0; x < 69; ++x) EXPECT_LE(Distance(lamps.pixel(x, y), kMenu), 12);
+    for (int x = 0; x < 69; ++x) EXPECT_LE(MaxDistance(lamps, {x, y}, kMenu), 12);
   }
 }
 
-TEST(Sprites, StripsAre24BitBitmapsOfTheirSizes) {
+TEST_P(ArtSet, SpriteStripsAre24BitBitmapsOfTheirSizes) {
+  const int s = GetParam();
   const struct {
     const char* name;
     int width;
   } sprites[] = {{"CyfryRed", 270}, {"CyfryBronz", 270}, {"CyfrySzare", 270}, {"CyfraPusta", 30}};
   for (const auto& sprite : sprites) {
     SCOPED_TRACE(sprite.name);
-    const QByteArray bmp = Bytes("sprites", sprite.name);
+    const QByteArray bmp = Bytes(s == 1 ? "sprites" : "sprites/2x", sprite.name);
     ASSERT_GE(bmp.size(), 54);
     EXPECT_TRUE(bmp.startsWith("BM"));
     const auto* header = reinterpret_cast<const uchar*>(bmp.constData());
-    EXPECT_EQ(qFromLittleEndian<qint32>(header + 18), sprite.width);
-    EXPECT_EQ(qFromLittleEndian<qint32>(header + 22), 30);
+    EXPECT_EQ(qFromLittleEndian<qint32>(header + 18), sprite.width * s);
+    EXPECT_EQ(qFromLittleEndian<qint32>(header + 22), 30 * s);
     EXPECT_EQ(qFromLittleEndian<quint16>(header + 28), 24);
     EXPECT_EQ(qFromLittleEndian<quint32>(header + 30), 0u);  // uncompressed
   }
@@ -231,9 +277,14 @@ TEST(Sprites, StripsAre24BitBitmapsOfTheirSizes) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->size(), QSize(270, 30));
     EXPECT_EQ(sprite->format(), QImage::Format_RGB32);
+    const QImage& other = ArtAtScale(*sprite, s);
+    EXPECT_EQ(other.size(), QSize(270, 30) * s);
+    EXPECT_EQ(other.devicePixelRatio(), s);
+    EXPECT_EQ(other.format(), QImage::Format_RGB32);
   }
   ASSERT_NE(SpriteEmpty, nullptr);
   EXPECT_EQ(SpriteEmpty->size(), QSize(30, 30));
+  EXPECT_EQ(ArtAtScale(*SpriteEmpty, s).size(), QSize(30, 30) * s);
   FreeDigitSprites();
   EXPECT_EQ(SpriteRed, nullptr);
   EXPECT_EQ(SpriteBronze, nullptr);
@@ -243,41 +294,135 @@ TEST(Sprites, StripsAre24BitBitmapsOfTheirSizes) {
 
 // Outside x 6..26, y 3..27 of its square a glyph is the cell colour exactly
 // or a shadow within three levels of it; the frame ring never touches it.
-TEST(Sprites, GlyphsStayInsideTheirBoxOnTheCellColour) {
+TEST_P(ArtSet, GlyphsStayInsideTheirBoxOnTheCellColour) {
+  const int s = GetParam();
   LoadDigitSprites();
   const struct {
     const char* name;
-    const QImage* strip;
-  } strips[] = {{"red", SpriteRed}, {"bronze", SpriteBronze}, {"grey", SpriteGrey}};
+    const QImage& strip;
+  } strips[] = {{"red", ArtAtScale(*SpriteRed, s)},
+                {"bronze", ArtAtScale(*SpriteBronze, s)},
+                {"grey", ArtAtScale(*SpriteGrey, s)}};
   for (const auto& strip : strips) {
     for (int digit = 1; digit <= 9; ++digit) {
       SCOPED_TRACE(testing::Message() << strip.name << " " << digit);
-      const int left = 30 * (digit - 1);
+      const int left = 30 * (digit - 1) * s;
       int ink = 0;
-      for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 30; ++x) {
-          const QRgb p = strip.strip->pixel(left + x, y);
-          const bool inBox = x >= 6 && x <= 26 && y >= 3 && y <= 27;
+      for (int y = 0; y < 30 * s; ++y) {
+        for (int x = 0; x < 30 * s; ++x) {
+          const QRgb p = strip.strip.pixel(left + x, y);
+          const bool inBox = x / s >= 6 && x / s <= 26 && y / s >= 3 && y / s <= 27;
           if (!inBox) {
             ASSERT_LE(Distance(p, kCell), 3) << x << "," << y;
           }
           ink += Distance(p, kCell) > 40;
         }
       }
-      EXPECT_GT(ink, 40);
-      EXPECT_EQ(strip.strip->pixel(left, 0), kCell);
-      EXPECT_EQ(strip.strip->pixel(left + 29, 29), kCell);
+      EXPECT_GT(ink, 40 * s * s);
+      EXPECT_EQ(strip.strip.pixel(left, 0), kCell);
+      EXPECT_EQ(strip.strip.pixel(left + 30 * s - 1, 30 * s - 1), kCell);
     }
   }
+  const QImage& grey = strips[2].strip;
+  const QImage& empty = ArtAtScale(*SpriteEmpty, s);
   // The solution overlay is flat grey, not shaded.
   bool flat = false;
-  for (int x = 0; x < 30 && !flat; ++x) {
-    for (int y = 0; y < 30 && !flat; ++y)
-      flat = SpriteGrey->pixel(120 + x, y) == qRgb(169, 169, 169);
+  for (int x = 0; x < 30 * s && !flat; ++x) {
+    for (int y = 0; y < 30 * s && !flat; ++y)
+      flat = grey.pixel(120 * s + x, y) == qRgb(169, 169, 169);
   }
   EXPECT_TRUE(flat);
-  for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 30; ++x) ASSERT_EQ(SpriteEmpty->pixel(x, y), kCell);
+  for (int y = 0; y < 30 * s; ++y) {
+    for (int x = 0; x < 30 * s; ++x) ASSERT_EQ(empty.pixel(x, y), kCell);
+  }
+  FreeDigitSprites();
+}
+
+double Luminance(QRgb p) {
+  auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+}
+
+// WCAG contrast ratio of a pixel against the cell interior.
+double ContrastOnCell(QRgb p) {
+  const double a = Luminance(p);
+  const double b = Luminance(kCell);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The givens and the player's digits read clearly: the median contrast of a
+// glyph's ink (its pixels more than 48 levels from the cell) against the cell
+// is 4.5:1 or more over the whole glyph and over its top third alone, so no
+// glyph fades towards its top. The overlay digits stay a light flat grey well
+// below that, and the givens stay red where the player's digits are grey
+// metal: three styles that cannot be mistaken.
+TEST_P(ArtSet, DigitInkContrastsWithTheCellAndTheStylesStayApart) {
+  const int s = GetParam();
+  LoadDigitSprites();
+  enum Kind { kRed, kBronze, kGrey };
+  const struct {
+    const char* name;
+    const QImage& strip;
+    Kind kind;
+  } strips[] = {{"red", ArtAtScale(*SpriteRed, s), kRed},
+                {"bronze", ArtAtScale(*SpriteBronze, s), kBronze},
+                {"grey", ArtAtScale(*SpriteGrey, s), kGrey}};
+  for (const auto& strip : strips) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      SCOPED_TRACE(testing::Message() << strip.name << " " << digit);
+      struct Ink {
+        int y;
+        QRgb colour;
+      };
+      std::vector<Ink> ink;
+      for (int y = 0; y < 30 * s; ++y) {
+        for (int x = 0; x < 30 * s; ++x) {
+          const QRgb p = strip.strip.pixel(30 * s * (digit - 1) + x, y);
+          if (Distance(p, kCell) > 48) ink.push_back({y, p});
+        }
+      }
+      ASSERT_FALSE(ink.empty());
+      int top = 30 * s;
+      int bottom = 0;
+      for (const Ink& i : ink) {
+        top = std::min(top, i.y);
+        bottom = std::max(bottom, i.y);
+      }
+      std::vector<double> whole;
+      std::vector<double> upper;
+      std::vector<int> redOverGreen;
+      for (const Ink& i : ink) {
+        whole.push_back(ContrastOnCell(i.colour));
+        if (3 * (i.y - top) < bottom - top + 1) upper.push_back(ContrastOnCell(i.colour));
+        redOverGreen.push_back(qRed(i.colour) - qGreen(i.colour));
+      }
+      std::sort(redOverGreen.begin(), redOverGreen.end());
+      const int hue = redOverGreen[redOverGreen.size() / 2];
+      switch (strip.kind) {
+        case kRed:
+        case kBronze:
+          EXPECT_GE(Median(whole), 4.5);
+          EXPECT_GE(Median(upper), 4.5);
+          if (strip.kind == kRed) {
+            EXPECT_GT(hue, 60);
+          } else {
+            EXPECT_LT(hue, 20);
+          }
+          break;
+        case kGrey:
+          EXPECT_LT(Median(whole), 2.0);
+          EXPECT_EQ(hue, 0);
+          break;
+      }
+    }
   }
   FreeDigitSprites();
 }
@@ -377,8 +522,8 @@ TEST(Decoder, PixelsAreLibjpegsOwnAtNaturalSizeWhateverTheTarget) {
                  {{300, 40}, QImage::Format_RGB32},
                  {{280, 28}, QImage::Format_ARGB32_Premultiplied}};
   for (const auto& t : targets) {
-    SCOPED_TRACE(testing::Message() << t.size.width() << "x" << t.size.height() << " format "
-                                    << t.format);
+    SCOPED_TRACE(testing::Message()
+                 << t.size.width() << "x" << t.size.height() << " format " << t.format);
     QImage target(t.size, t.format);
     target.fill(kSentinel);
     ASSERT_TRUE(DecodeJpegInto(bytes, target));

@@ -24,10 +24,9 @@ constexpr QRect kField(21, 39, 312, 312);
 // Fills the interior and draws the ring of a cell whose interior starts at (x, y).
 void PutCell(QImage& image, int x, int y) {
   for (int j = y - 1; j <= y + kCellSize; ++j) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(j));
     for (int i = x - 1; i <= x + kCellSize; ++i) {
       const bool ring = i == x - 1 || i == x + kCellSize || j == y - 1 || j == y + kCellSize;
-      row[i] = ring ? kit::kRing : kit::kCell;
+      kit::Put(image, i, j, ring ? kit::kRing : kit::kCell);
     }
   }
 }
@@ -60,11 +59,12 @@ void PaintRecess(QPainter& p) {
 // The margin darkens toward the upper and left walls of the recess.
 void ShadeField(QImage& board) {
   board.fill(Qt::transparent);
-  for (int y = kField.top(); y <= kField.bottom(); ++y) {
+  const int s = kit::Scale();
+  for (int y = kField.top() * s; y < (kField.bottom() + 1) * s; ++y) {
     auto* row = reinterpret_cast<QRgb*>(board.scanLine(y));
-    for (int x = kField.left(); x <= kField.right(); ++x) {
-      const int fromTop = y - kField.top();
-      const int fromLeft = x - kField.left();
+    for (int x = kField.left() * s; x < (kField.right() + 1) * s; ++x) {
+      const double fromTop = kit::Logical(y) - kField.top();
+      const double fromLeft = kit::Logical(x) - kField.left();
       const double shade = 14.0 * std::exp(-fromTop / 2.2) + 10.0 * std::exp(-fromLeft / 2.2);
       const QColor gap(kit::kGap);
       const int d = static_cast<int>(std::lround(shade));
@@ -113,7 +113,7 @@ QImage DrawBoardPlate(int x, int y) {
     PaintRecess(p);
   });
   kit::Over(plate, art);
-  QImage field(plate.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage field = kit::Canvas(kBoardWidth, kBoardHeight);
   ShadeField(field);
   kit::Over(plate, field);
   return plate.convertToFormat(QImage::Format_RGB32);
@@ -126,12 +126,12 @@ QImage DrawBoard() {
 }
 
 QImage DrawPaletteGrid() {
-  QImage grid(102, 102, QImage::Format_RGB32);
+  QImage grid = kit::Canvas(102, 102, QImage::Format_RGB32);
   grid.fill(kit::kGap);
   for (int i = 0; i < 102; ++i) {
     for (int edge : {0, 101}) {
-      grid.setPixel(i, edge, kit::kRing);
-      grid.setPixel(edge, i, kit::kRing);
+      kit::Put(grid, i, edge, kit::kRing);
+      kit::Put(grid, edge, i, kit::kRing);
     }
   }
   for (int x : {3, 36, 69}) {

@@ -287,44 +287,56 @@ void PaintSave(QPainter& p) {
   PaintDownArrow(p, QPointF(14, 15), 1.05);
 }
 
-void PaintCross(QPainter& p) {
-  QPainterPath cross;
-  cross.addRoundedRect(QRectF(9.3, 1.5, 5.4, 21), 0.9, 0.9);
-  cross.addRoundedRect(QRectF(1.5, 9.3, 21, 5.4), 0.9, 0.9);
-  QTransform turn;
-  turn.translate(12, 12);
-  turn.rotate(45);
-  turn.translate(-12, -12);
-  cross = turn.map(cross.simplified());
-  QLinearGradient purple(4, 3, 20, 21);
-  purple.setColorAt(0, QColor(214, 150, 255));
-  purple.setColorAt(0.5, QColor(142, 52, 204));
-  purple.setColorAt(1, QColor(84, 18, 128));
-  Shape(p, cross, purple, QColor(56, 8, 86), 1.0);
-  Gloss(p, cross, 2, 10);
+// A book seen from the front with a ribbon bookmark hanging from its top edge,
+// the tail cut in a notch: the page marked to come back to.
+void PaintBookmark(QPainter& p) {
+  QPainterPath cover;
+  cover.addRoundedRect(QRectF(3.5, 2.5, 15, 19), 1.4, 1.4);
+  Shape(p, cover, Vertical(2.5, 21.5, QColor(92, 134, 214), QColor(30, 62, 140)),
+        QColor(18, 36, 90));
+  QPainterPath pages;
+  pages.addRect(QRectF(16.5, 4, 3.2, 16.2));
+  Shape(p, pages, Vertical(4, 20, QColor(255, 252, 240), QColor(214, 208, 190)),
+        QColor(120, 110, 96), 0.7);
+  p.setPen(QPen(QColor(14, 30, 80, 150), 0.8));
+  p.drawLine(QPointF(5.8, 3), QPointF(5.8, 21));
+  Gloss(p, cover, 2.5, 10);
+  QPainterPath ribbon;
+  ribbon.moveTo(10.5, 1);
+  ribbon.lineTo(16, 1);
+  ribbon.lineTo(16, 22.5);
+  ribbon.lineTo(13.25, 19.6);
+  ribbon.lineTo(10.5, 22.5);
+  ribbon.closeSubpath();
+  QLinearGradient red(10.5, 0, 16, 0);
+  red.setColorAt(0, QColor(236, 70, 64));
+  red.setColorAt(0.55, QColor(196, 24, 30));
+  red.setColorAt(1, QColor(132, 10, 18));
+  Shape(p, ribbon, red, QColor(90, 6, 12), 0.8);
+  Gloss(p, ribbon, 1, 8);
 }
 
 const IconPainter kIcons[10] = {PaintOpenFolder, PaintRestart, PaintNewSheet, PaintPadlock,
                                 PaintMagnifier,  PaintBack,    PaintQuestion, PaintLoad,
-                                PaintSave,       PaintCross};
+                                PaintSave,       PaintBookmark};
 
 }  // namespace
 
 QImage DrawCommandIcons() {
-  QImage strip(280, 28, QImage::Format_RGB32);
+  QImage strip = kit::Canvas(280, 28, QImage::Format_RGB32);
   strip.fill(kit::kMenu);
   for (int k = 1; k <= 10; ++k) {
     const QImage icon = kit::Render(24, 24, kIcons[k - 1]);
-    QImage shaded(28, 28, QImage::Format_ARGB32_Premultiplied);
+    QImage shaded = kit::Canvas(28, 28);
     shaded.fill(Qt::transparent);
     kit::Over(shaded, icon, 2, 2);
-    QImage withShadow(28, 28, QImage::Format_ARGB32_Premultiplied);
+    QImage withShadow = kit::Canvas(28, 28);
     withShadow.fill(Qt::transparent);
     kit::Over(withShadow, kit::Silhouette(shaded, QColor(0, 0, 0, 90), 1, 1, 1));
     kit::Over(withShadow, shaded);
     // The shadow's faint tail must not reach the columns a neighbour's cut shares.
     for (int y = 0; y < 28; ++y) {
-      for (int x : {0, 1, 26, 27}) withShadow.setPixel(x, y, 0);
+      for (int x : {0, 1, 26, 27}) kit::Put(withShadow, x, y, 0);
     }
     kit::Over(strip, withShadow, CutLeft(k), 0);
   }

@@ -1,5 +1,7 @@
 // The digit sprites: bold serif figures lit from the upper left, with a soft
-// shadow to the lower right.
+// shadow to the lower right. The givens are dark red, the player's digits dark
+// metal with lighter highlights, both at least 4.5:1 against the cell; the
+// overlay digits a flat light grey that reads as a hint, not an entry.
 //
 // A sprite is drawn opaquely over a cell and its frame ring, so every pixel of
 // the glyph and its shadow stays inside x 6..26, y 3..27 of the square (the
@@ -58,17 +60,19 @@ QImage Body(const QPainterPath& glyph, DigitStyle style, const Look& look) {
     QLinearGradient fill(0, top, 0, look.baseline);
     switch (style) {
       case DigitStyle::Red:
-        fill.setColorAt(0.0, QColor(196, 46, 44));
-        fill.setColorAt(0.45, QColor(160, 22, 26));
-        fill.setColorAt(1.0, QColor(112, 8, 14));
+        // A dark red, deepest at the foot: the givens must read at a glance.
+        fill.setColorAt(0.0, QColor(132, 20, 24));
+        fill.setColorAt(0.45, QColor(118, 12, 18));
+        fill.setColorAt(1.0, QColor(90, 6, 12));
         break;
       case DigitStyle::Bronze:
-        // Brushed metal: a bright band above the middle, dark foot.
-        fill.setColorAt(0.0, QColor(128, 118, 102));
-        fill.setColorAt(0.30, QColor(168, 154, 126));
-        fill.setColorAt(0.52, QColor(96, 86, 72));
-        fill.setColorAt(0.80, QColor(78, 70, 60));
-        fill.setColorAt(1.0, QColor(104, 92, 76));
+        // Dark brushed metal: a narrow lighter band above the middle, a dark
+        // foot, and no pale top that would fade into the cell.
+        fill.setColorAt(0.0, QColor(58, 55, 52));
+        fill.setColorAt(0.40, QColor(94, 89, 82));
+        fill.setColorAt(0.58, QColor(58, 54, 50));
+        fill.setColorAt(0.80, QColor(44, 41, 38));
+        fill.setColorAt(1.0, QColor(58, 54, 50));
         break;
       case DigitStyle::Grey:
         fill.setColorAt(0.0, QColor(169, 169, 169));
@@ -85,7 +89,7 @@ QImage DrawDigitLayer(DigitStyle style, int digit) {
   const Look look = LookOf(style);
   const QPainterPath glyph = FigurePath(digit, look);
   QImage body = Body(glyph, style, look);
-  QImage layer(kCellSize, kCellSize, QImage::Format_ARGB32_Premultiplied);
+  QImage layer = kit::Canvas(kCellSize, kCellSize);
   layer.fill(Qt::transparent);
   if (style == DigitStyle::Grey) {
     kit::Over(layer, body);
@@ -97,31 +101,33 @@ QImage DrawDigitLayer(DigitStyle style, int digit) {
   kit::Over(layer, body);
   // Light from the upper left: a bright rim there, a dark one opposite.
   kit::Over(layer,
-            Rim(glyph, red ? QColor(255, 150, 140, 170) : QColor(236, 226, 200, 190), 0.7, 0.8));
+            Rim(glyph, red ? QColor(220, 110, 104, 76) : QColor(190, 184, 172, 64), 0.7, 0.8));
   kit::Over(layer, Rim(glyph, red ? QColor(60, 0, 4, 150) : QColor(34, 28, 24, 170), -0.6, -0.7));
   return layer;
 }
 
 QImage DrawDigitStrip(DigitStyle style) {
-  QImage strip(9 * kCellSize, kCellSize, QImage::Format_RGB32);
+  QImage strip = kit::Canvas(9 * kCellSize, kCellSize, QImage::Format_RGB32);
   strip.fill(kit::kCell);
   for (int digit = 1; digit <= 9; ++digit) {
     kit::Over(strip, DrawDigitLayer(style, digit), (digit - 1) * kCellSize, 0);
   }
   // Outside the glyph box nothing but the cell colour: the shadow's last
   // faint pixels are cut there, where they differ by a level or two.
+  const int s = kit::Scale();
   for (int y = 0; y < strip.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y));
     for (int x = 0; x < strip.width(); ++x) {
-      const int sx = x % kCellSize;
-      if (sx < kBoxLeft || sx > kBoxRight || y < kBoxTop || y > kBoxBottom) row[x] = kit::kCell;
+      const int sx = x / s % kCellSize;
+      const int sy = y / s;
+      if (sx < kBoxLeft || sx > kBoxRight || sy < kBoxTop || sy > kBoxBottom) row[x] = kit::kCell;
     }
   }
   return strip;
 }
 
 QImage DrawEmptyCell() {
-  QImage cell(kCellSize, kCellSize, QImage::Format_RGB32);
+  QImage cell = kit::Canvas(kCellSize, kCellSize, QImage::Format_RGB32);
   cell.fill(kit::kCell);
   return cell;
 }

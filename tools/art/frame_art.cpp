@@ -37,15 +37,15 @@ QPainterPath TaperedOutline(const QPainterPath& stroke, double width) {
 }  // namespace
 
 QImage DrawMetal(int width, int height, int originX, int originY) {
-  QImage metal(width, height, QImage::Format_RGB32);
+  QImage metal = kit::Canvas(width, height, QImage::Format_RGB32);
   const QColor top = QColor(kit::kBodyLight);
   const QColor bottom = QColor(kit::kBodyDark);
-  for (int y = 0; y < height; ++y) {
+  for (int y = 0; y < metal.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(metal.scanLine(y));
-    const int wy = y + originY;
+    const double wy = kit::Logical(y) + originY;
     const QColor base = kit::Mix(top, bottom, std::clamp(wy / 500.0, 0.0, 1.0));
-    for (int x = 0; x < width; ++x) {
-      const int wx = x + originX;
+    for (int x = 0; x < metal.width(); ++x) {
+      const double wx = kit::Logical(x) + originX;
       // Long horizontal brush marks over a broad, slow sheen, and a light
       // falling from the upper left that dies away toward the lower right.
       const double brush =

@@ -1,5 +1,6 @@
 // lomiza_art: draws the game's pictures and writes them into a resources
-// folder, each in the file kind the game embeds it as.
+// folder, each in the file kind the game embeds it as, once at the game's own
+// pixels and once at twice as many for dense screens.
 //
 //   QT_QPA_PLATFORM=offscreen lomiza_art <resources dir> [--sheet <file.png>]
 //
@@ -12,6 +13,7 @@
 
 #include "art.h"
 #include "image_files.h"
+#include "paint_kit.h"
 
 namespace {
 
@@ -59,18 +61,32 @@ int main(int argc, char** argv) {
     return Usage();
   }
   const QDir root(args[0]);
-  for (const char* folder : {"pictures", "sprites", "icons"}) root.mkpath(folder);
+  for (const char* folder : {"pictures/2x", "sprites/2x", "icons"}) root.mkpath(folder);
 
+  // The 1x set in pictures/ and sprites/, the 2x set from the same drawings in
+  // their 2x/ folders; the sheet shows the 2x pictures at their own pixels.
   std::vector<NamedPicture> drawn;
-  for (const Output& output : kOutputs) {
-    const QImage image = output.draw();
-    if (output.kind == Kind::Jpeg) {
-      WriteJpeg(image, root.filePath(QString("pictures/%1.jpg").arg(output.name)));
-    } else {
-      WriteBmp24(image, root.filePath(QString("sprites/%1.bmp").arg(output.name)));
+  std::vector<NamedPicture> drawnTwice;
+  for (int scale : {1, 2}) {
+    kit::SetScale(scale);
+    const QString folder = scale == 1 ? QString() : QString("2x/");
+    for (const Output& output : kOutputs) {
+      QImage image = output.draw();
+      if (output.kind == Kind::Jpeg) {
+        WriteJpeg(image, root.filePath(QString("pictures/%1%2.jpg").arg(folder, output.name)));
+      } else {
+        WriteBmp24(image, root.filePath(QString("sprites/%1%2.bmp").arg(folder, output.name)));
+      }
+      image.setDevicePixelRatio(1);
+      if (scale == 1) {
+        drawn.push_back({output.name, image});
+      } else {
+        drawnTwice.push_back({QString("%1 2x").arg(output.name), image});
+      }
     }
-    drawn.push_back({output.name, image});
   }
+  kit::SetScale(1);
+  drawn.insert(drawn.end(), drawnTwice.begin(), drawnTwice.end());
   for (int size : kIconSizes) {
     const QImage icon = DrawAppIcon(size);
     WritePng(icon, root.filePath(QString("icons/lomiza-%1.png").arg(size)));

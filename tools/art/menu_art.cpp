@@ -17,6 +17,7 @@ constexpr int kStrip = 15;
 
 QImage OnMenu(const QImage& art) {
   QImage piece(art.size(), QImage::Format_RGB32);
+  piece.setDevicePixelRatio(art.devicePixelRatio());
   piece.fill(kit::kMenu);
   kit::Over(piece, art);
   return piece;
@@ -99,7 +100,7 @@ void PaintLamp(QPainter& p, QPointF centre, double radius, QColor hue) {
 }  // namespace
 
 QImage DrawMenuBackground() {
-  QImage menu(kMenuWidth, 331, QImage::Format_RGB32);
+  QImage menu = kit::Canvas(kMenuWidth, 331, QImage::Format_RGB32);
   menu.fill(kit::kMenu);
   return menu;
 }

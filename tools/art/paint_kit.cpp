@@ -81,16 +81,43 @@ double TrackedTextWidth(const QString& text, Face face, double pixelSize, double
   return width - tracking;
 }
 
-QImage Render(int width, int height, const std::function<void(QPainter&)>& paint) {
+namespace {
+int scale = 1;
+}  // namespace
+
+void SetScale(int s) {
+  scale = s;
+}
+
+int Scale() {
+  return scale;
+}
+
+QImage Canvas(int width, int height, QImage::Format format) {
+  QImage image(width * scale, height * scale, format);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+void Put(QImage& image, int x, int y, QRgb colour) {
+  for (int j = y * scale; j < (y + 1) * scale; ++j) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(j));
+    for (int i = x * scale; i < (x + 1) * scale; ++i) row[i] = colour;
+  }
+}
+
+QImage Render(int logicalWidth, int logicalHeight, const std::function<void(QPainter&)>& paint) {
+  const int width = logicalWidth * scale;
+  const int height = logicalHeight * scale;
   QImage big(width * kSuper, height * kSuper, QImage::Format_ARGB32_Premultiplied);
   big.fill(Qt::transparent);
   {
     QPainter painter(&big);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kSuper, kSuper);
+    painter.scale(kSuper * scale, kSuper * scale);
     paint(painter);
   }
-  QImage small(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage small = Canvas(logicalWidth, logicalHeight);
   const int area = kSuper * kSuper;
   for (int y = 0; y < height; ++y) {
     auto* out = reinterpret_cast<QRgb*>(small.scanLine(y));
@@ -114,8 +141,9 @@ QImage Render(int width, int height, const std::function<void(QPainter&)>& paint
 }
 
 // Three box passes each way approach a Gaussian; integer sums keep it exact.
-QImage Blur(const QImage& layer, int radius) {
+QImage Blur(const QImage& layer, int logicalRadius) {
   QImage image = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int radius = logicalRadius * scale;
   if (radius <= 0) return image;
   const int w = image.width();
   const int h = image.height();
@@ -155,9 +183,12 @@ QImage Blur(const QImage& layer, int radius) {
   return image;
 }
 
-QImage Silhouette(const QImage& layer, QColor tint, int radius, int dx, int dy) {
+QImage Silhouette(const QImage& layer, QColor tint, int radius, int logicalDx, int logicalDy) {
   QImage shape(layer.size(), QImage::Format_ARGB32_Premultiplied);
+  shape.setDevicePixelRatio(layer.devicePixelRatio());
   shape.fill(Qt::transparent);
+  const int dx = logicalDx * scale;
+  const int dy = logicalDy * scale;
   for (int y = 0; y < layer.height(); ++y) {
     const int sy = y - dy;
     if (sy < 0 || sy >= layer.height()) continue;

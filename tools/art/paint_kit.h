@@ -41,10 +41,26 @@ double TrackedTextWidth(const QString& text, Face face, double pixelSize, double
 // which gives smooth edges that do not depend on the rasteriser's own rules.
 inline constexpr int kSuper = 4;
 
+// The set being drawn: 1 for the game's own pixels, 2 for screens of twice the
+// density. Every drawing function speaks in the game's pixels; the images it
+// makes hold Scale() x Scale() pixels for each of them (their device pixel
+// ratio says so), so QPainter places things by the same numbers in both sets.
+void SetScale(int scale);
+int Scale();
+// An uninitialised width x height picture of the set being drawn.
+QImage Canvas(int width, int height, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+// Sets the Scale() x Scale() pixels that stand for the game's pixel (x, y).
+void Put(QImage& image, int x, int y, QRgb colour);
+// The game's coordinate of the centre of a pixel of the set being drawn: the
+// same number at 1x, the middle of its two at 2x.
+inline double Logical(int pixel) {
+  return (pixel + 0.5) / Scale() - 0.5;
+}
+
 // A width x height transparent picture drawn by paint in logical pixels.
 QImage Render(int width, int height, const std::function<void(QPainter&)>& paint);
 
-// A soft blur over about radius pixels (three box passes each way);
+// A soft blur over about radius game pixels (three box passes each way);
 // premultiplied alpha in and out.
 QImage Blur(const QImage& layer, int radius);
 // The layer's silhouette, blurred and tinted, moved by (dx, dy); for drop

@@ -128,16 +128,20 @@ QImage DrawCongratulations() {
 // Shown squeezed from 150 to 110 rows, so it holds nothing but a soft fall of
 // tone, a light inner edge and the dark border, all of which survive the squeeze.
 QImage DrawBookmarkPanel() {
-  QImage panel(110, 150, QImage::Format_RGB32);
+  QImage panel = kit::Canvas(110, 150, QImage::Format_RGB32);
   QPainter p(&panel);
   QLinearGradient tone(0, 0, 0, 150);
   tone.setColorAt(0, QColor(242, 240, 238));
   tone.setColorAt(1, QColor(226, 223, 221));
-  p.fillRect(panel.rect(), tone);
-  p.setPen(QColor(255, 255, 255));
-  p.drawLine(1, 1, 108, 1);
-  p.drawLine(1, 1, 1, 148);
-  p.setPen(QColor(kit::kRing));
-  p.drawRect(0, 0, 109, 149);
+  p.fillRect(QRect(0, 0, 110, 150), tone);
+  // Lines as bars of whole pixels, one game pixel wide in either set.
+  const QColor white(255, 255, 255);
+  p.fillRect(1, 1, 108, 1, white);
+  p.fillRect(1, 1, 1, 148, white);
+  const QColor ring(kit::kRing);
+  p.fillRect(0, 0, 110, 1, ring);
+  p.fillRect(0, 149, 110, 1, ring);
+  p.fillRect(0, 0, 1, 150, ring);
+  p.fillRect(109, 0, 1, 150, ring);
   return panel;
 }

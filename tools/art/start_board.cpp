@@ -40,11 +40,12 @@ DigitStyle StyleOf(int x, int y) {
 // falling from the upper left.
 void Wash(QImage& board, double base, double spot) {
   const QPointF centre(kField.left() + 118, kField.top() + 104);
-  for (int y = kField.top(); y <= kField.bottom(); ++y) {
+  const int s = kit::Scale();
+  for (int y = kField.top() * s; y < (kField.bottom() + 1) * s; ++y) {
     auto* row = reinterpret_cast<QRgb*>(board.scanLine(y));
-    for (int x = kField.left(); x <= kField.right(); ++x) {
-      const double dx = x - centre.x();
-      const double dy = y - centre.y();
+    for (int x = kField.left() * s; x < (kField.right() + 1) * s; ++x) {
+      const double dx = kit::Logical(x) - centre.x();
+      const double dy = kit::Logical(y) - centre.y();
       const double light = std::exp(-(dx * dx + dy * dy) / (2 * 120.0 * 120.0));
       const double w = base + spot * light;
       const QRgb p = row[x];
@@ -74,8 +75,13 @@ QImage DrawStartBoard() {
   Wash(board, 0.0, 0.30);
   // The cursor frame at cell (4, 7), where the painter would draw it.
   p.begin(&board);
+  // Four bars of whole pixels, so the 2x set's ring is two pixels, never a smear.
   p.setOpacity(1.0);
-  p.setPen(QColor(128, 150, 236));
-  p.drawRect(kCellOrigin[3] + 1, kCellOrigin[6] + 18 + 1, 27, 27);
+  const QRect frame(kCellOrigin[3] + 1, kCellOrigin[6] + 18 + 1, 28, 28);
+  const QColor blue(128, 150, 236);
+  p.fillRect(frame.left(), frame.top(), 28, 1, blue);
+  p.fillRect(frame.left(), frame.bottom(), 28, 1, blue);
+  p.fillRect(frame.left(), frame.top(), 1, 28, blue);
+  p.fillRect(frame.right(), frame.top(), 1, 28, blue);
   return board;
 }

@@ -181,7 +181,7 @@ void PaintStatusSlot(QPainter& p) {
 QImage DrawWindow() {
   QImage window = DrawMetal(kWidth, kHeight, 0, 0);
   const QImage plate = DrawBoardPlate(kBoard.x(), kBoard.y());
-  QImage shadowed(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage shadowed = kit::Canvas(kWidth, kHeight);
   shadowed.fill(Qt::transparent);
   kit::Over(shadowed, kit::Render(kWidth, kHeight, [](QPainter& p) {
               p.fillRect(QRectF(kBoard).adjusted(1, 2, 3, 4), QColor(0, 0, 0, 200));
