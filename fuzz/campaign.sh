@@ -6,7 +6,8 @@
 # build/fuzz/corpus, which the committed seeds start; crashing inputs go to
 # build/fuzz/findings. Prints a line of totals per target; exits non-zero on
 # the first finding, with its log.
-# RUNS=N ends each worker after N inputs instead, SECONDS then bounding it.
+# RUNS=N ends each worker after N inputs instead, SECONDS then bounding it;
+# BUILD=0 runs the targets as last built.
 #   JOBS=1 NICE=10 RUNS=10000000 fuzz/campaign.sh 7200 rules_fuzz
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,8 +19,10 @@ jobs=${JOBS:-2}
 nice=${NICE:-0}
 runs=${RUNS:--1}
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "${targets[@]}" >/dev/null
+if [ "${BUILD:-1}" != 0 ]; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz --target "${targets[@]}" >/dev/null
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
