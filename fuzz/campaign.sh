@@ -3,9 +3,9 @@
 # Builds the fuzz targets (preset "fuzz") and runs each named target, all
 # three by default, for SECONDS on JOBS workers at once (2 by default, one a
 # core), one target after the other. The workers share the target's corpus in
-# build/fuzz/corpus, which the committed seeds start; crashing inputs go to
-# build/fuzz/findings. Prints a line of totals per target; exits non-zero on
-# the first finding, with its log.
+# build/fuzz/corpus, which the committed seeds start (fuzz/seeds and the
+# target's fuzz/corpus); crashing inputs go to build/fuzz/findings. Prints a
+# line of totals per target; exits non-zero on the first finding, with its log.
 # RUNS=N ends each worker after N inputs instead, SECONDS then bounding it;
 # BUILD=0 runs the targets as last built.
 #   JOBS=1 NICE=10 RUNS=10000000 fuzz/campaign.sh 7200 rules_fuzz
@@ -38,7 +38,7 @@ for target in "${targets[@]}"; do
   for ((w = 1; w <= jobs; w++)); do
     nice -n "$nice" build/fuzz/fuzz/$target -max_total_time="$seconds" -runs="$runs" \
       -print_final_stats=1 -seed="$((RANDOM * 32768 + RANDOM + w))" \
-      -artifact_prefix="build/fuzz/findings/$target-" "$corpus" fuzz/seeds \
+      -artifact_prefix="build/fuzz/findings/$target-" "$corpus" fuzz/seeds fuzz/corpus/$target \
       >"build/fuzz/logs/$target.$w.log" 2>&1 &
     pids+=($!)
   done
