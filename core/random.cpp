@@ -14,6 +14,8 @@ std::mt19937& Engine() {
   return engine;
 }
 
+int64_t fixedTimeOfDay = -1;
+
 std::deque<int>& Script() {
   static std::deque<int> script;
   return script;
@@ -35,7 +37,9 @@ void Randomize() {
   if (!Script().empty()) return;
   using namespace std::chrono;
   const auto now = system_clock::now().time_since_epoch();
-  const auto msOfDay = duration_cast<milliseconds>(now).count() % (24LL * 3600 * 1000);
+  const auto msOfDay = fixedTimeOfDay >= 0
+                           ? fixedTimeOfDay
+                           : duration_cast<milliseconds>(now).count() % (24LL * 3600 * 1000);
   Engine().seed(static_cast<uint32_t>(msOfDay));
 }
 
@@ -49,4 +53,8 @@ void ScriptRandom(std::vector<int> draws) {
 
 int ScriptedDrawsLeft() {
   return static_cast<int>(Script().size());
+}
+
+void SetTimeOfDay(int64_t msOfDay) {
+  fixedTimeOfDay = msOfDay;
 }

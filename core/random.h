@@ -17,3 +17,7 @@ void Randomize();
 void SeedRandom(uint32_t seed);
 void ScriptRandom(std::vector<int> draws);
 int ScriptedDrawsLeft();
+// Makes Randomize read this millisecond of the day (0 .. 86,399,999) in place
+// of the clock, so a tool can replay the deals of the whole day; a negative
+// value gives the clock back.
+void SetTimeOfDay(int64_t msOfDay);

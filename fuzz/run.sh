@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (preset "fuzz", clang) and runs each for the given
-# number of seconds, 15 by default, from the committed seeds. New inputs are
-# kept in build/fuzz/corpus, crashing ones in build/fuzz/findings; the first
-# crash, leak or broken fact ends the script with its log.
+# number of seconds, 15 by default, from the committed seeds (fuzz/seeds and
+# the target's fuzz/corpus, inputs of past campaigns that raised coverage).
+# New inputs are kept in build/fuzz/corpus, crashing ones in
+# build/fuzz/findings; the first crash, leak or broken fact ends the script
+# with its log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
@@ -14,12 +16,13 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build/fuzz/findings
-for target in rules_fuzz boardfile_fuzz; do
+for target in rules_fuzz loadrules_fuzz boardfile_fuzz; do
   corpus=build/fuzz/corpus/$target
   log=build/fuzz/$target.log
   mkdir -p "$corpus"
   if ! build/fuzz/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="build/fuzz/findings/$target-" "$corpus" fuzz/seeds >"$log" 2>&1; then
+      -artifact_prefix="build/fuzz/findings/$target-" "$corpus" fuzz/seeds fuzz/corpus/$target \
+      >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "$target failed; the input is in build/fuzz/findings" >&2
     exit 1

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 
 #include "board.h"
@@ -86,40 +88,95 @@ TEST_F(Generator, SwapsMoveWholeCells) {
   EXPECT_EQ(Board(5, 9).Align[0], 0x5A);
 }
 
+// What a game leaves behind for the next deal: the givens of a level's mask
+// and every other cell typed in.
+void LeavePlayedGame(int level) {
+  ReadMask(*MaskTableForLevel(level), 1);
+  MarkGivens();
+  for (auto& column : Board.Cells)
+    for (TCell& c : column) c.Filled = 1;
+}
+
 TEST_F(Generator, EveryDealIsAValidSolution) {
   for (uint32_t seed = 0; seed < 300; ++seed) {
     SeedRandom(seed);
     std::vector<int> draws;
-    // Scripted extremes of every draw, then clock-seeded deals.
+    // Scripted extremes of every draw, then clock-seeded deals; each deal
+    // follows a played game.
     for (int n : {50, 1000, 100, 1000, 100, 100, 1000, 100, 100, 100, 100, 100})
       draws.push_back(seed % 2 ? n - 1 - int(seed % 7) : int(seed % 11));
     ScriptRandom(draws);
+    LeavePlayedGame(seed % 3 + 1);
     GenerateSolution();
     ASSERT_TRUE(IsValidSolution()) << "scripted " << seed;
+    LeavePlayedGame(seed % 3 + 1);
     GenerateSolution();
     ASSERT_TRUE(IsValidSolution()) << "clock " << seed;
   }
 }
 
-TEST_F(Generator, ChooseMaskDrawsInRange) {
+// Masks in a table, counted from its text: mask k's number line is line
+// 10k - 10.
+int MasksIn(const TMaskTable& table) {
+  int k = 0;
+  while (size_t(10 * k + 9) < table.size() && table[10 * k] == std::to_string(k + 1)) ++k;
+  return k;
+}
+
+// The draw reaches every mask of the table but its last: the top draw of
+// each level gives the last but one.
+TEST_F(Generator, ChooseMaskDrawsEveryMaskButTheLast) {
   struct Case {
-    int level, draw, mask;
+    int level, masks;
   };
-  for (const Case c : {Case{1, 0, 1}, Case{1, 35, 36}, Case{2, 158, 159}, Case{3, 60, 61}}) {
-    ScriptRandom({c.draw});
-    ChooseMask(c.level);
-    TGivenMask expected;
-    const TGivenMask chosen = GivenMask;
-    ReadMask(*MaskTableForLevel(c.level), c.mask);
-    expected = GivenMask;
-    EXPECT_EQ(std::memcmp(&chosen, &expected, sizeof expected), 0) << c.level << ":" << c.draw;
-    EXPECT_EQ(ScriptedDrawsLeft(), 0);
+  for (const Case c : {Case{1, 37}, Case{2, 160}, Case{3, 62}}) {
+    const TMaskTable& table = *MaskTableForLevel(c.level);
+    ASSERT_EQ(MasksIn(table), c.masks) << c.level;
+    EXPECT_EQ(PickableMasks(c.level), c.masks - 1) << c.level;
+    for (const int draw : {0, PickableMasks(c.level) - 1}) {
+      ScriptRandom({draw});
+      ChooseMask(c.level);
+      EXPECT_EQ(ScriptedDrawsLeft(), 0);
+      const TGivenMask chosen = GivenMask;
+      ReadMask(table, draw + 1);
+      EXPECT_EQ(std::memcmp(&chosen, &GivenMask, sizeof chosen), 0) << c.level << ":" << draw;
+    }
   }
+  EXPECT_EQ(PickableMasks(0), 0);
+  EXPECT_EQ(PickableMasks(4), 0);
   GivenMask(1, 1) = 7;
   ScriptRandom({0});
   ChooseMask(4);  // no such level: draws nothing, changes nothing
   EXPECT_EQ(ScriptedDrawsLeft(), 1);
   EXPECT_EQ(GivenMask(1, 1), 7);
+}
+
+// The same from the clock: over the first 20,000 milliseconds of the day the
+// draws reach every mask but the last, and the last never.
+TEST_F(Generator, ClockDrawsReachEveryMaskButTheLast) {
+  const auto cells = [] {
+    return std::string(reinterpret_cast<const char*>(&GivenMask), sizeof GivenMask);
+  };
+  for (int level = 1; level <= 3; ++level) {
+    const TMaskTable& table = *MaskTableForLevel(level);
+    const int masks = MasksIn(table);
+    std::map<std::string, int> number;  // a mask's cells -> its first number
+    std::set<int> pickable;
+    for (int k = 1; k <= masks; ++k) {
+      ReadMask(table, k);
+      const int first = number.emplace(cells(), k).first->second;
+      if (k < masks) pickable.insert(first);
+    }
+    ASSERT_EQ(pickable.count(masks), 0u) << "the last mask repeats one at level " << level;
+    std::set<int> drawn;
+    for (int ms = 0; ms < 20000; ++ms) {
+      SetTimeOfDay(ms);
+      ChooseMask(level);
+      drawn.insert(number.at(cells()));
+    }
+    SetTimeOfDay(-1);
+    EXPECT_EQ(drawn, pickable) << level;
+  }
 }
 
 TEST_F(Generator, MaskPatternLineIsABoardColumn) {

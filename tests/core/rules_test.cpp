@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "board.h"
 #include "generator.h"
 
@@ -61,13 +65,51 @@ TEST_F(Rules, CountCandidates) {
   EXPECT_EQ(last, 8);
 }
 
-TEST_F(Rules, ExcludedSkipsOutOfRangeValues) {
-  Show(1, 5, 12);
-  Show(2, 5, -3);
-  Show(3, 5, 4);
-  Board(4, 5) = TCell{8, 0, 0, {0, 0}};  // not Filled: not excluded
-  ComputeExcluded({5, 5});
-  for (int d = 1; d <= 9; ++d) EXPECT_EQ(Excluded[d], d == 4) << d;
+// Each case shows some cells around one tested cell; exactly the digits that
+// a Filled peer shows are excluded, whatever else stands on the board.
+TEST_F(Rules, ExcludedTakesTheShownDigitsOfColumnRowAndBox) {
+  struct Shown {
+    int x, y, value;
+    uint8_t given, filled;
+  };
+  struct Case {
+    const char* name;
+    TCellPos tested;
+    std::vector<Shown> cells;
+    std::vector<int> excluded;
+  };
+  const Case cases[] = {
+      {"column, both ends", {5, 5}, {{5, 1, 1, 0, 1}, {5, 9, 2, 1, 1}}, {1, 2}},
+      {"row, both ends", {5, 5}, {{1, 5, 3, 0, 1}, {9, 5, 4, 1, 1}}, {3, 4}},
+      {"box cells off both lines",
+       {5, 5},
+       {{4, 4, 5, 0, 1}, {6, 6, 6, 0, 1}, {6, 4, 7, 1, 1}},
+       {5, 6, 7}},
+      {"corner box", {9, 9}, {{7, 7, 8, 0, 1}, {8, 7, 9, 0, 1}}, {8, 9}},
+      {"first box from its far corner", {3, 3}, {{1, 1, 4, 0, 1}, {2, 1, 3, 0, 1}}, {3, 4}},
+      {"cells off the lines and the box",
+       {5, 5},
+       {{1, 1, 1, 0, 1}, {4, 7, 2, 0, 1}, {7, 6, 3, 0, 1}},
+       {}},
+      {"the cell's own digit", {5, 5}, {{5, 5, 6, 0, 1}}, {}},
+      {"the cell's own given digit", {1, 9}, {{1, 9, 2, 1, 1}}, {}},
+      {"peers that show nothing", {5, 5}, {{5, 1, 8, 0, 0}, {1, 5, 9, 1, 0}, {4, 4, 7, 1, 0}}, {}},
+      {"Values that are no digit",
+       {5, 5},
+       {{1, 5, 12, 0, 1}, {5, 2, -3, 0, 1}, {4, 6, 0, 0, 1}, {3, 5, 4, 0, 1}},
+       {4}},
+  };
+  for (const Case& c : cases) {
+    ResetBoardModel();
+    for (const Shown& s : c.cells) Board(s.x, s.y) = TCell{s.value, s.given, s.filled, {0, 0}};
+    Excluded[0] = 0x5A;
+    ComputeExcluded(c.tested);
+    EXPECT_EQ(Excluded[0], 0x5A) << c.name;
+    for (int d = 1; d <= 9; ++d) {
+      const bool expected = std::find(c.excluded.begin(), c.excluded.end(), d) != c.excluded.end();
+      EXPECT_EQ(Excluded[d], expected) << c.name << ": digit " << d;
+    }
+  }
 }
 
 // A solution with (4, 1) single 3 and (4, 5) open to 3 and 9: the pass fills
@@ -121,6 +163,17 @@ TEST_F(Rules, FillSinglesNeverTouchesGivenCellsOrStuckBoards) {
   Board(4, 1) = TCell{0, 1, 0, {0, 0}};  // Given without Filled
   EXPECT_TRUE(FillSingles().empty());
   EXPECT_EQ(Board(4, 1).Value, 0);
+
+  // (1, 1) is stuck: its row shows 1..5 and its column 6..9, so no digit is
+  // open there; the pass must leave it, and every other cell has two or more.
+  ResetBoardModel();
+  for (int i = 1; i <= 5; ++i) Show(i + 1, 1, i);
+  for (int i = 6; i <= 9; ++i) Show(1, i - 4, i);
+  FilledCount = 9;
+  const TBoard before = Board;
+  EXPECT_TRUE(FillSingles().empty());
+  EXPECT_EQ(std::memcmp(&Board, &before, sizeof Board), 0);
+  EXPECT_EQ(FilledCount, 9);
 
   ResetBoardModel();  // nothing single on an empty board
   EXPECT_TRUE(FillSingles().empty());

@@ -10,10 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "board.h"
 #include "deal_grids.h"
+#include "dealt_share.h"
+#include "generator.h"
 #include "mask_share.h"
 #include "mask_table.h"
 #include "masks.h"
+#include "random.h"
 #include "share_evaluator.h"
 #include "solution_count.h"
 #include "unavoidable_sets.h"
@@ -199,6 +203,38 @@ TEST(Shares, MaskTurnsLikeTheBoard) {
 }
 
 // --- The committed tables ---------------------------------------------------
+
+// The dealt shares count each deal once, never the last mask, and agree with
+// solving the very boards the game deals over the same milliseconds: dealt
+// the game's way, the givens marked, and the board's own givens counted.
+TEST(DealtShares, AgreeWithSolvingTheDealtBoards) {
+  constexpr int64_t kFirst = 5'000'000, kDeals = 1500, kStep = 7919;
+  const TDealtCounts counts = CountDeals(kFirst, kFirst + kDeals * kStep, kStep);
+  ASSERT_EQ(counts.deals, kDeals);
+  const std::vector<TPuzzle> grids = DealGrids();
+  for (int level = 1; level <= 3; ++level) {
+    int64_t sum = 0;
+    for (uint32_t n : counts.counts[level - 1]) sum += n;
+    EXPECT_EQ(sum, kDeals) << level;
+
+    int one = 0;
+    for (int64_t ms = kFirst; ms < kFirst + kDeals * kStep; ms += kStep) {
+      SetTimeOfDay(ms);
+      GenerateSolution();
+      ChooseMask(level);
+      MarkGivens();
+      TPuzzle givens{};
+      for (int x = 1; x <= 9; ++x)
+        for (int y = 1; y <= 9; ++y)
+          if (Board(x, y).Given) givens[CellIndex(x, y)] = uint8_t(Board(x, y).Value);
+      one += CountSolutions(givens) == 1;
+    }
+    SetTimeOfDay(-1);
+    const TDealtShare share = DealtShare(counts, level, grids, 2);
+    EXPECT_DOUBLE_EQ(share.share, double(one) / kDeals) << level;
+    EXPECT_EQ(share.lastMaskDeals, 0) << level;
+  }
+}
 
 TEST(MaskTables, KeepEveryRule) {
   const std::vector<std::string> errors = CheckTables(CommittedTexts());

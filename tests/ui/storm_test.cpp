@@ -1,4 +1,4 @@
-// The input storm: thousands of seeded random events against the real window,
+// The input storm: 10,000 seeded random steps a seed against the real window,
 // waits at zero. Keys with and without modifiers, presses on the cells, gaps
 // and border of the board, the palette, the hidden corner, every menu label
 // and heading whether shown or not, the bookmark list, the status timer, and
@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <random>
 #include <string>
@@ -350,6 +351,7 @@ class Storm : public WindowTest, public ::testing::WithParamInterface<uint32_t> 
   }
 
   void Event() {
+    ++events;
     using Kind = void (Storm::*)();
     static const struct {
       int weight;
@@ -392,10 +394,16 @@ class Storm : public WindowTest, public ::testing::WithParamInterface<uint32_t> 
   std::deque<std::string> history;
   bool burstPending = false, inBurst = false;
   int burstsInsideCommands = 0;
+  int events = 0;  // sent, bursts included
 };
 
+// Ten seeds of 10,000 steps: 100,000 events and more (the bursts add some)
+// in every run, also under the sanitizers, where it takes about a minute a
+// seed.
+constexpr int kSteps = 10000;
+
 TEST_P(Storm, EveryFactHoldsAfterEveryEvent) {
-  for (int n = 0; n < 2500; ++n) {
+  for (int n = 0; n < kSteps; ++n) {
     MaybeBurstDuringNextCommand();
     Event();
     SettleInput();
@@ -403,8 +411,10 @@ TEST_P(Storm, EveryFactHoldsAfterEveryEvent) {
     ASSERT_EQ(invariants::BrokenFact(), "") << "after event " << n << "\n" << History();
   }
   EXPECT_GT(burstsInsideCommands, 0) << "no input ever arrived during a command";
+  RecordProperty("events", events);
+  std::printf("storm seed %u: %d events\n", GetParam(), events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Storm, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Storm, ::testing::Range(1u, 11u));
 
 }  // namespace

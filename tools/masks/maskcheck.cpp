@@ -1,10 +1,12 @@
 // maskcheck: verifies the three mask tables against every rule they keep
 // and prints each level's share of one-solution deals, averaged over the
-// level's pickable masks. Exits 1 on any broken rule (or, with
+// level's pickable masks with every deal grid equally likely; with --dealt,
+// also the share of the deals the game really makes (dealt_share.h). Exits 1 on any broken rule
+// (or, with
 // --require-targets, on a level under its target share), 2 on a usage error.
 //
 //   maskcheck [--dir DIR] [--sample N | --full] [--threads N] [--per-mask]
-//             [--require-targets]
+//             [--require-targets] [--dealt day | --dealt N]
 //
 //   --dir DIR          folder with MEasy.txt, MMedium.txt, MHard.txt
 //                      (default: the source tree's resources/masks)
@@ -15,6 +17,10 @@
 //   --threads N        worker threads for the shares (default: all cores)
 //   --per-mask         also print every mask's share
 //   --require-targets  fail when a level is under 65%, 8% or 0.3%
+//   --dealt day        also replay every millisecond of the day through the
+//                      game's GenerateSolution and ChooseMask (86,400,000
+//                      deals, some minutes) and print the share of those deals
+//   --dealt N          the same over N milliseconds spread evenly over the day
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -26,6 +32,7 @@
 #include <vector>
 
 #include "deal_grids.h"
+#include "dealt_share.h"
 #include "mask_share.h"
 #include "mask_table.h"
 
@@ -41,12 +48,15 @@ struct TOptions {
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   bool perMask = false;
   bool requireTargets = false;
+  int64_t dealt = 0;  // milliseconds of the day to replay, 0 for none
 };
+
+constexpr int64_t kDay = 86'400'000;
 
 [[noreturn]] void Usage() {
   std::fprintf(stderr,
                "usage: maskcheck [--dir DIR] [--sample N | --full | --rules-only] "
-               "[--threads N] [--per-mask] [--require-targets]\n");
+               "[--threads N] [--per-mask] [--require-targets] [--dealt day|N]\n");
   std::exit(2);
 }
 
@@ -72,7 +82,10 @@ TOptions ParseOptions(int argc, char** argv) {
       o.perMask = true;
     else if (arg == "--require-targets")
       o.requireTargets = true;
-    else
+    else if (arg == "--dealt") {
+      const std::string n = value();
+      o.dealt = n == "day" ? kDay : std::clamp<int64_t>(std::atoll(n.c_str()), 1, kDay);
+    } else
       Usage();
   }
   return o;
@@ -140,5 +153,24 @@ int main(int argc, char** argv) {
     std::printf("level %d (%s): %.3f%% over %zu pickable masks (target %.1f%%)\n", t + 1,
                 TableRules()[t].name, 100 * level, table.size() - 1, 100 * kTargets[t]);
   }
-  return options.requireTargets && underTarget ? 1 : 0;
+  bool lastDrawn = false;
+  if (options.dealt > 0) {
+    const int64_t step = kDay / options.dealt;
+    const TDealtCounts counts = CountDeals(0, step * options.dealt, step);
+    std::printf("share of one-solution deals the game makes, over %s (%lld deals)\n",
+                step == 1 ? "every millisecond of the day"
+                          : ("every " + std::to_string(step) + "th millisecond of the day").c_str(),
+                static_cast<long long>(counts.deals));
+    for (int level = 1; level <= 3; ++level) {
+      const TDealtShare s = DealtShare(counts, level, grids, options.threads);
+      lastDrawn |= s.lastMaskDeals != 0;
+      std::printf(
+          "level %d (%s): %.3f%% of the deals; %d distinct masks drawn, %d of them only ever on "
+          "one "
+          "base grid; the last mask drawn %lld times\n",
+          level, TableRules()[level - 1].name, 100 * s.share, s.masksDrawn, s.masksOnOneBase,
+          static_cast<long long>(s.lastMaskDeals));
+    }
+  }
+  return (options.requireTargets && underTarget) || lastDrawn ? 1 : 0;
 }
