@@ -14,6 +14,7 @@
 #include "board.h"
 #include "check.h"
 #include "invariants.h"
+#include "load_rule.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
 #include "play/commands.h"
@@ -27,14 +28,6 @@
 namespace {
 
 QString filePath;
-
-// Any cell that is given or filled holds a digit: the only content rule.
-bool Playable(const TBoard& b) {
-  for (const auto& column : b.Cells)
-    for (const TCell& c : column)
-      if ((c.Given || c.Filled) && !IsDigit(c.Value)) return false;
-  return true;
-}
 
 TBoard ImageOf(const uint8_t* image) {
   TBoard b;

@@ -12,19 +12,13 @@
 
 #include "board.h"
 #include "check.h"
+#include "load_rule.h"
 #include "play/boardfile.h"
 #include "rule_checks.h"
 
 namespace {
 
 QString filePath;
-
-bool Playable(const TBoard& b) {
-  for (const auto& column : b.Cells)
-    for (const TCell& c : column)
-      if ((c.Given || c.Filled) && !IsDigit(c.Value)) return false;
-  return true;
-}
 
 void CheckRules() {
   const rule_checks::Model model(Board);
