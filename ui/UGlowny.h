@@ -121,7 +121,8 @@ class TFGlowny : public QWidget {
   void BuildComponents();
   void BindEvents();
   void KeyEvent(class QKeyEvent* e, bool repeat);
-  // Whether a key event is the desktop's auto-repeat of a held key.
+  // Whether a key event is the desktop's auto-repeat of a held key; notes
+  // every key release, against which the next press is judged.
   bool IsKeyRepeat(const QEvent* e);
   void HoldInput(QWidget* target, QEvent* e);
   void ReleaseHeldInput();
