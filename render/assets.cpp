@@ -249,19 +249,9 @@ void DropPrefetchedPictures() {
 }
 
 void LoadJpegResource(const QString& name, QImage& target) {
-  const QString path =
-      ResourcePath(FolderAt("pictures", ArtScale(target.devicePixelRatio())), name);
-  if (path.isEmpty()) {
-    ReportMissing("picture", name);
-    return;
-  }
-  if (QImage picture = TakePrefetched(path); !picture.isNull() && !target.isNull()) {
-    PlaceAtOrigin(std::move(picture), target);
-    return;
-  }
-  if (!DecodeJpegInto(ReadResource(path), target)) {
-    qWarning("Picture \"%s\" could not be decoded", qUtf8Printable(name));
-  }
+  if (target.isNull()) return;
+  QImage picture = LoadJpegPicture(name, ArtScale(target.devicePixelRatio()));
+  if (!picture.isNull()) PlaceAtOrigin(std::move(picture), target);
 }
 
 QImage LoadJpegPicture(const QString& name, int scale) {

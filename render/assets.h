@@ -19,12 +19,14 @@
 // at (0,0), natural size, no scaling. An unknown name stops a debug build; in a
 // release build it is logged and target is left untouched.
 // A target whose device pixel ratio is above 1 gets the 2x picture (at twice
-// the picture's size, in pictures/2x), the ratio kept.
+// the picture's size, in pictures/2x), the ratio kept. A null target: nothing.
 void LoadJpegResource(const QString& name, QImage& target);
 
-// Convenience: a new image of the picture's own size at the art scale (1 or
-// 2, see ArtScale), decoded like LoadJpegResource, its device pixel ratio the
-// scale. Null when the picture cannot be read (release build only).
+// The same decoding into a new image of the picture's own size at the art
+// scale (1 or 2, see ArtScale), its device pixel ratio the scale; the one
+// place that finds, takes from the prefetch or decodes a picture, which
+// LoadJpegResource then places into its target. Null when the picture cannot
+// be read (release build only).
 QImage LoadJpegPicture(const QString& name, int scale = 1);
 
 // Starts decoding the named pictures of the art scale on a worker thread, one
@@ -37,7 +39,7 @@ void PrefetchPictures(const QStringList& names, int scale = 1);
 // Waits for the worker and drops what was not taken.
 void DropPrefetchedPictures();
 
-// The decoding step of LoadJpegResource, for bytes from anywhere: draws the
+// The decoding step for bytes from anywhere (damaged ones included): draws the
 // picture at (0,0) of target and returns true, or returns false and leaves
 // target untouched when the bytes are not one whole, clean JPEG picture.
 bool DecodeJpegInto(const QByteArray& bytes, QImage& target);
