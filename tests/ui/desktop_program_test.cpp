@@ -33,12 +33,6 @@ class DesktopProgram : public WindowTest {
     WindowTest::TearDown();
   }
 
-  void Press(int key, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, QString(), autoRepeat);
-    QCoreApplication::sendEvent(window.get(), &press);
-    Settle();
-  }
-
   // Clicks label with the real file dialog as the question, and hands the
   // dialog to act once it is up; any message box that comes up meanwhile is
   // recorded and closed, and the dialog is cancelled if act left it open.
@@ -76,34 +70,34 @@ class DesktopProgram : public WindowTest {
 
 TEST_F(DesktopProgram, ShortcutsActOnlyWhereTheirLabelTakesAClick) {
   // The file commands are hidden until EDYCJA opens; F1's label always shows.
-  Press(Qt::Key_S, Qt::ControlModifier);
-  Press(Qt::Key_O, Qt::ControlModifier);
+  SendKey(Qt::Key_S, {}, false, Qt::ControlModifier);
+  SendKey(Qt::Key_O, {}, false, Qt::ControlModifier);
   EXPECT_TRUE(questions.empty());
-  Press(Qt::Key_F1);
-  Press(Qt::Key_F1, {}, true);  // a held key opens the page once
+  SendKey(Qt::Key_F1);
+  SendKey(Qt::Key_F1, {}, true);  // a held key opens the page once
   ASSERT_EQ(openedDocuments.size(), 1u);
   EXPECT_TRUE(openedDocuments[0].endsWith("Help/LomizaH.htm"));
 
   Click(window->LEdycja);
   ASSERT_TRUE(window->LZapiszStanPlanszy->isVisible());
   ASSERT_FALSE(SaveEnabled);  // nothing to save before the first board
-  Press(Qt::Key_S, Qt::ControlModifier);
+  SendKey(Qt::Key_S, {}, false, Qt::ControlModifier);
   EXPECT_TRUE(questions.empty());
-  Press(Qt::Key_O, Qt::ControlModifier);
+  SendKey(Qt::Key_O, {}, false, Qt::ControlModifier);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0].title, "Otwórz planszę");
 
   Click(window->LLatwo);
-  Press(Qt::Key_S, Qt::ControlModifier);
+  SendKey(Qt::Key_S, {}, false, Qt::ControlModifier);
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_EQ(questions[1].title, "Zapisz jako");
-  Press(Qt::Key_S);
-  Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  SendKey(Qt::Key_S);
+  SendKey(Qt::Key_S, {}, false, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(questions.size(), 2u);
 
   Click(window->LEdycja);  // the file commands hide again
-  Press(Qt::Key_S, Qt::ControlModifier);
-  Press(Qt::Key_O, Qt::ControlModifier);
+  SendKey(Qt::Key_S, {}, false, Qt::ControlModifier);
+  SendKey(Qt::Key_O, {}, false, Qt::ControlModifier);
   EXPECT_EQ(questions.size(), 2u);
 }
 
