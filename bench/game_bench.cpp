@@ -9,12 +9,12 @@
 #include <QKeyEvent>
 
 #include "board.h"
+#include "platform/waits.h"
 #include "play/commands.h"
 #include "play/starts.h"
 #include "render/menu.h"
 #include "render/sweeps.h"
 #include "ui/UGlowny.h"
-#include "ui/platform.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "check.h"
 #include "invariants.h"
 #include "load_rule.h"
+#include "platform/cues.h"
+#include "platform/waits.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
 #include "play/commands.h"
@@ -22,8 +24,7 @@
 #include "play/state.h"
 #include "render/menu.h"
 #include "ui/UGlowny.h"
-#include "ui/cues.h"
-#include "ui/platform.h"
+#include "ui/help.h"
 
 namespace {
 

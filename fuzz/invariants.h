@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "board.h"
+#include "platform/assets.h"
 #include "play/state.h"
-#include "render/assets.h"
 #include "render/painter.h"
 #include "ui/UGlowny.h"
 

@@ -3,14 +3,14 @@
 #include "play/commands.h"
 
 #include "board.h"
+#include "platform/cues.h"
+#include "platform/waits.h"
 #include "play/starts.h"
 #include "play/state.h"
 #include "render/menu.h"
 #include "render/painter.h"
 #include "rules.h"
 #include "ui/UGlowny.h"
-#include "ui/cues.h"
-#include "ui/platform.h"
 
 void StartLevelGame() {
   HidePopups();

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
+#include "platform/cues.h"
+#include "platform/waits.h"
+#include "platform/widgets.h"
 #include "play/commands.h"
 #include "play/state.h"
 #include "render/painter.h"
 #include "render/palette.h"
 #include "rules.h"
-#include "ui/cues.h"
-#include "ui/platform.h"
-#include "ui/widgets.h"
 
 namespace {
 // Only a board of 81 givens leaves the cursor unplaced, and it takes no input.

@@ -6,10 +6,10 @@
 #include "board.h"
 #include "generator.h"
 #include "masks.h"
+#include "platform/waits.h"
 #include "random.h"
 #include "render/painter.h"
 #include "render/sweeps.h"
-#include "ui/platform.h"
 
 namespace {
 

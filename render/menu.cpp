@@ -5,7 +5,7 @@
 #include <QHash>
 #include <vector>
 
-#include "render/assets.h"
+#include "platform/assets.h"
 #include "ui/UGlowny.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // sprite covers its cell's frame, a frame never touches a glyph.
 #include "render/painter.h"
 
-#include "render/assets.h"
+#include "platform/assets.h"
 #include "ui/UGlowny.h"
 
 int32_t CellPitch = 33;

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "platform/assets.h"
 #include "play/commands.h"
 #include "play/state.h"
-#include "render/assets.h"
 #include "render/painter.h"
 #include "rules.h"
 #include "ui/UGlowny.h"

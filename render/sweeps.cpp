@@ -1,9 +1,9 @@
 // The six clearing sweeps, step for step.
 #include "render/sweeps.h"
 
+#include "platform/waits.h"
 #include "random.h"
 #include "render/painter.h"
-#include "ui/platform.h"
 
 void PlayClearAnimation() {
   Randomize();

@@ -9,8 +9,8 @@
 #include <QSet>
 #include <QTextStream>
 
+#include "platform/translation.h"
 #include "ui/UGlowny.h"
-#include "ui/platform.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

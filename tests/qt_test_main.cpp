@@ -4,9 +4,9 @@
 
 #include <QApplication>
 
-#include "ui/cues.h"
-#include "ui/platform.h"
-#include "ui/scale.h"
+#include "platform/cues.h"
+#include "platform/scale.h"
+#include "platform/waits.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

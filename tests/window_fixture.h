@@ -11,11 +11,12 @@
 
 #include "board.h"
 #include "generator.h"
+#include "platform/assets.h"
+#include "platform/cues.h"
 #include "play/state.h"
 #include "random.h"
-#include "render/assets.h"
 #include "ui/UGlowny.h"
-#include "ui/cues.h"
+#include "ui/help.h"
 
 class WindowTest : public ::testing::Test {
  protected:

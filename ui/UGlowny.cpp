@@ -14,17 +14,19 @@
 #include <QWindow>
 
 #include "board.h"
+#include "platform/assets.h"
+#include "platform/cues.h"
+#include "platform/translation.h"
+#include "platform/waits.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
 #include "play/commands.h"
 #include "play/input.h"
 #include "play/state.h"
-#include "render/assets.h"
 #include "render/menu.h"
 #include "render/painter.h"
 #include "render/palette.h"
-#include "ui/cues.h"
-#include "ui/platform.h"
+#include "ui/help.h"
 #include "ui/shortcuts.h"
 
 TFGlowny* FGlowny = nullptr;

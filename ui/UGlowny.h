@@ -10,7 +10,7 @@
 #include <deque>
 #include <memory>
 
-#include "ui/widgets.h"
+#include "platform/widgets.h"
 
 class TFGlowny : public QWidget {
   Q_OBJECT

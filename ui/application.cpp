@@ -3,9 +3,9 @@
 
 #include <QApplication>
 
+#include "platform/cues.h"
+#include "platform/scale.h"
 #include "ui/UGlowny.h"
-#include "ui/cues.h"
-#include "ui/scale.h"
 
 int RunGame(int& argc, char** argv, const std::function<void()>& started) {
   UseWholeScaleFactors();

@@ -5,10 +5,11 @@
 
 #include <QKeyEvent>
 
+#include "platform/cues.h"
 #include "play/boardfile.h"
 #include "play/state.h"
 #include "ui/UGlowny.h"
-#include "ui/cues.h"
+#include "ui/help.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include <string>
 
 #include "board.h"
+#include "platform/waits.h"
 #include "play/state.h"
 #include "render/painter.h"
 #include "ui/UGlowny.h"
 #include "ui/application.h"
-#include "ui/platform.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <tuple>
 
 #include "../window_fixture.h"
+#include "platform/waits.h"
 #include "play/commands.h"
 #include "play/input.h"
 #include "play/starts.h"
 #include "render/painter.h"
 #include "render/palette.h"
-#include "ui/platform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The embedded pictures, sprites and sounds keep the sizes, strip layouts and
 // pixel geometry the painter places things by, and the decoder reads them
 // through the game's own lookup without ever drawing garbage.
-#include "render/assets.h"
+#include "platform/assets.h"
 
 #include <gtest/gtest.h>
 // jpeglib.h needs size_t and FILE declared before it.

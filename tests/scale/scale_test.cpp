@@ -2,7 +2,7 @@
 // fractional factor the window rounds): surfaces backed at the whole factor,
 // the 2x sprites copied pixel for pixel to their device places, frames on
 // whole device pixels, and presses that hit what they hit at 100 %.
-#include "ui/scale.h"
+#include "platform/scale.h"
 
 #include <QWindow>
 #include <cmath>

@@ -14,8 +14,9 @@
 
 #include "../player.h"
 #include "../window_fixture.h"
+#include "platform/waits.h"
 #include "play/boardfile.h"
-#include "ui/platform.h"
+#include "ui/help.h"
 
 namespace {
 

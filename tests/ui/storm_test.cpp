@@ -23,9 +23,9 @@
 #include "../../fuzz/invariants.h"
 #include "../window_fixture.h"
 #include "masks.h"
+#include "platform/waits.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
-#include "ui/platform.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "../window_fixture.h"
+#include "platform/waits.h"
 #include "play/commands.h"
 #include "play/starts.h"
 #include "render/menu.h"
 #include "render/painter.h"
-#include "ui/platform.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // library end the process, so a damaged picture costs a warning, not the game.
 // The jump only crosses plain C data: every C++ object it could skip lives in
 // the caller of the function that calls setjmp.
-#include "render/assets.h"
+#include "platform/assets.h"
 
 #include <jpeglib.h>
 

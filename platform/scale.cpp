@@ -1,5 +1,5 @@
 // Whole scale factors for the window; see scale.h.
-#include "ui/scale.h"
+#include "platform/scale.h"
 
 #include <QGuiApplication>
 #include <algorithm>

@@ -7,7 +7,6 @@
 // nested inside another.
 #pragma once
 
-#include <QString>
 #include <functional>
 
 class QObject;
@@ -42,10 +41,3 @@ class CommandScope {
   CommandScope(const CommandScope&) = delete;
   CommandScope& operator=(const CommandScope&) = delete;
 };
-
-// Qt's own texts (the buttons and labels of the file dialogs, message boxes)
-// in Polish like the rest of the game, whatever the desktop's language. Loaded
-// once; without the translation file the game goes on with Qt's English.
-void LoadQtTranslation();
-// The translation file it loads: the package depends on the one that holds it.
-QString QtTranslationFile();

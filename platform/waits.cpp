@@ -1,13 +1,10 @@
-// Waits and message processing on Qt; Qt's Polish translation.
-#include "ui/platform.h"
+// Waits and message processing on Qt.
+#include "platform/waits.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPointer>
 #include <QTimer>
-#include <QTranslator>
 #include <utility>
 
 namespace {
@@ -70,17 +67,4 @@ CommandScope::~CommandScope() {
   // Held input runs after the command has fully returned, never nested in it,
   // and never after whoever asked for it is gone.
   if (doneContext && commandsDone) QTimer::singleShot(0, doneContext, commandsDone);
-}
-
-QString QtTranslationFile() {
-  return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm";
-}
-
-void LoadQtTranslation() {
-  if (qApp->findChild<QTranslator*>("qtbase_pl", Qt::FindDirectChildrenOnly)) return;
-  // Dates and sizes in the file dialog follow the language of its words.
-  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-  auto* translator = new QTranslator(qApp);
-  translator->setObjectName("qtbase_pl");
-  if (translator->load(QtTranslationFile())) QCoreApplication::installTranslator(translator);
 }

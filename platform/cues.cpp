@@ -1,17 +1,12 @@
-// Sound through one preloaded QSoundEffect per cue; the help page through the
-// desktop. Neither reports a failure: the game goes on either way.
-#include "ui/cues.h"
+// Sound through one preloaded QSoundEffect per cue. No sound device is no
+// failure: the game goes on in silence.
+#include "platform/cues.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-
-#include "play/state.h"
 
 namespace {
 
@@ -34,10 +29,6 @@ bool AnyCueLoading() {
 }
 
 }  // namespace
-
-std::function<void(const QString&)> OpenDocument = [](const QString& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-};
 
 void PreloadCues() {
   Effect(1);
@@ -68,20 +59,4 @@ int LastCue() {
 }
 void ResetLastCue() {
   lastCue = 0;
-}
-
-QString FindHelpPage(const QString& startDir, const QString& programDir) {
-  const QString page = "Help/LomizaH.htm";
-  const QString local = QDir(startDir).filePath(page);
-  if (QFileInfo::exists(local)) return local;
-  // The menu entry starts the game wherever the desktop likes, so an
-  // installed game finds its page by its own place, under any prefix.
-  const QString installed =
-      QDir::cleanPath(QDir(programDir).filePath(LOMIZA_DATA_FROM_PROGRAM "/" + page));
-  if (QFileInfo::exists(installed)) return installed;
-  return local;
-}
-
-void OpenHelpPage() {
-  OpenDocument(FindHelpPage(StartDir, QCoreApplication::applicationDirPath()));
 }

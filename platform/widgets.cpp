@@ -1,12 +1,12 @@
 // Qt implementation of the form's building blocks.
-#include "ui/widgets.h"
+#include "platform/widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <utility>
 
-#include "render/assets.h"
+#include "platform/assets.h"
 
 int ShiftStateOf(const QInputEvent* event, bool doubleClick) {
   int s = 0;

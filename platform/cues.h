@@ -1,8 +1,7 @@
-// The two sound cues and the help page.
+// The two sound cues.
 #pragma once
 
 #include <QString>
-#include <functional>
 
 // Starts cue 1 ("Blond", a clash) or 2 ("Koniec", a completed board) and
 // returns at once; any other number plays nothing. No sound device: silence.
@@ -16,12 +15,3 @@ void FinishLoadingCues();
 // The cue last asked for (0 if none): lets tests see that a cue was played.
 int LastCue();
 void ResetLastCue();
-
-// Opens the help page with the desktop's viewer for HTML.
-void OpenHelpPage();
-// Where the help page is: Help/LomizaH.htm under startDir when it is there,
-// else in the data folder installed beside programDir (share/lomiza below the
-// prefix of bin/), else under startDir all the same.
-QString FindHelpPage(const QString& startDir, const QString& programDir);
-// Who opens a document; tests replace it to see the path without a browser.
-extern std::function<void(const QString& path)> OpenDocument;
