@@ -10,13 +10,18 @@ bool IsCell(char c) {
   return (c >= '0' && c <= '9') || c == '.';
 }
 
-// Length of the UTF-8 sequence that starts with byte c; a byte that starts
-// none counts as one, so a stray byte is reported alone.
-size_t SequenceLength(unsigned char c) {
-  if (c >= 0xF0 && c <= 0xF4) return 4;
-  if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
-  if (c >= 0xC2) return 2;
-  return 1;
+// The character that starts rest: its lead byte and the continuation bytes
+// the lead announces, so a stray byte is reported alone and never swallows
+// a cell or a separator after it.
+std::string_view CharacterAt(std::string_view rest) {
+  const auto lead = static_cast<unsigned char>(rest[0]);
+  const size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                       : 1;
+  size_t n = 1;
+  while (n < length && n < rest.size() && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) ++n;
+  return rest.substr(0, n);
 }
 
 // The bytes at the start of rest that are ignored anywhere: their count, or 0.
@@ -57,7 +62,7 @@ bool ReadLine(std::string_view line, int lineNumber, int cells[81], TPuzzleText&
     } else {
       result.Verdict = tvStrayCharacter;
       result.Line = lineNumber;
-      result.Stray = std::string(rest.substr(0, SequenceLength(static_cast<unsigned char>(c))));
+      result.Stray = std::string(CharacterAt(rest));
       return false;
     }
   }

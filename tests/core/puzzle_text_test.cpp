@@ -117,6 +117,8 @@ TEST(PuzzleText, RefusedFormsSayWhyAndGiveNoBoard) {
       {"a letter beyond ASCII", Grid(" ", " | ", "") + "\u0142", tvStrayCharacter, 81, 10,
        "\u0142"},
       {"a stray byte", std::string("\xFF") + line, tvStrayCharacter, 0, 1, "\xFF"},
+      {"a cut-off sequence before a cell", std::string("\xE2\x94") + line, tvStrayCharacter, 0, 1,
+       "\xE2\x94"},
       {"a NUL", std::string(1, '\0') + line, tvStrayCharacter, 0, 1, std::string(1, '\0')},
   };
   for (const Case& c : cases) {
