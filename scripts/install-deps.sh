@@ -24,6 +24,7 @@ test=(
   xvfb x11-apps x11-xserver-utils imagemagick xdotool libx11-dev libxtst-dev
   clang libclang-rt-14-dev
   fakeroot lintian desktop-file-utils appstream fontconfig
+  shared-mime-info xdg-utils libfile-mimeinfo-perl xclip
 )
 
 case ${1:-test} in
