@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "board.h"
+#include "play/bookmarks.h"
 #include "play/starts.h"
 #include "play/state.h"
 #include "ui/UGlowny.h"
@@ -88,7 +89,11 @@ bool IsPlayableImage(const char* image) {
 bool LoadBoardFile() {
   const QString name = AskFileName({false, "Otwórz planszę", kFilter, QString(), DialogFolder()});
   if (name.isEmpty()) return false;
-  QFile file(name);
+  return LoadBoardFrom(name);
+}
+
+bool LoadBoardFrom(const QString& path) {
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   char image[sizeof(TBoard)];
   if (file.read(image, sizeof image) != qint64(sizeof image)) return false;
@@ -105,4 +110,12 @@ void SaveCommand() {
 void LoadCommand() {
   HidePopups();
   if (LoadBoardFile()) StartLoadedBoard();
+}
+
+void OpenBoardFile(const QString& path) {
+  HidePopups();
+  if (LoadBoardFrom(path))
+    StartLoadedBoard();
+  else
+    ShowStatus(QString("Nie wczytano planszy z pliku „%1”").arg(QFileInfo(path).fileName()));
 }
