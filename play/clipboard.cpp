@@ -5,10 +5,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QString>
+#include <QUrl>
 
 #include "board.h"
-#include "platform/waits.h"
+#include "play/boardfile.h"
 #include "play/bookmarks.h"
 #include "play/commands.h"
 #include "play/starts.h"
@@ -78,7 +80,6 @@ bool TakePuzzleText(const QString& text) {
     ShowStatus(RefusalText(read));
     return false;
   }
-  CommandScope command;
   if (MenuMode == mmGame || MenuMode == mmGameFile) {
     MenuMode = MenuMode == mmGame ? mmAssist : mmAssistFile;
     DrawMenu(MenuMode);
@@ -102,4 +103,11 @@ void PasteCommand() {
 void CopyCommand(TLineCells cells) {
   if (!BoardShown) return;
   QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleLine(Board, cells)));
+}
+
+std::function<void()> DropCommand(const QMimeData& data) {
+  for (const QUrl& url : data.urls())
+    if (url.isLocalFile()) return [path = url.toLocalFile()] { OpenBoardFile(path); };
+  if (data.hasText()) return [text = data.text()] { TakePuzzleText(text); };
+  return {};
 }

@@ -1,11 +1,15 @@
-// Puzzles in and out as text: Ctrl+V takes a puzzle from the clipboard, and
-// text dropped on the window is taken the same way; Ctrl+C and Ctrl+Shift+C
+// Puzzles in and out through the clipboard and drops: Ctrl+V takes a puzzle
+// from the clipboard's text, and text dropped on the window is taken the same
+// way; a file dropped on it loads as a board file; Ctrl+C and Ctrl+Shift+C
 // put the board on the clipboard as one line of 81 cells (core/puzzle_text.h
 // gives the forms).
 #pragma once
 
+#include <functional>
+
 #include "puzzle_text.h"
 
+class QMimeData;
 class QString;
 
 // A taken puzzle becomes a new board in the assistant, as if typed on
@@ -20,6 +24,12 @@ void PasteCommand();  // Ctrl+V: the clipboard's text, as TakePuzzleText
 // Ctrl+C (lcGivens) and Ctrl+Shift+C (lcAsItStands): the board's line on the
 // clipboard, while a board is shown; otherwise nothing.
 void CopyCommand(TLineCells cells);
+
+// What a drop of data on the window runs, in its turn: a local file loads as a
+// board file (OpenBoardFile, whatever its name, as the open dialog takes any),
+// else text is taken as a puzzle. Empty when the data holds neither. The
+// command keeps its own copy of what it needs.
+std::function<void()> DropCommand(const QMimeData& data);
 
 // The status line's words for a refused text.
 QString RefusalText(const TPuzzleText& read);

@@ -7,6 +7,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "platform/translation.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
+#include "play/clipboard.h"
 #include "play/commands.h"
 #include "play/input.h"
 #include "play/state.h"
@@ -96,6 +98,7 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   setFixedSize(700, 500);
   setWindowTitle("Lomiza v");
   setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
   // The window picture has rounded corners; outside them the desktop shows.
   QBitmap shape(size());
   shape.fill(Qt::color0);
@@ -374,6 +377,19 @@ void TFGlowny::closeEvent(QCloseEvent* e) {
   }
   FormClose();
   e->accept();
+}
+
+void TFGlowny::dragEnterEvent(QDragEnterEvent* e) {
+  if (DropCommand(*e->mimeData())) e->acceptProposedAction();
+}
+
+void TFGlowny::dropEvent(QDropEvent* e) {
+  // The drop's data goes with the event; the command keeps what it needs and
+  // runs in its turn, after a board start that runs now.
+  std::function<void()> command = DropCommand(*e->mimeData());
+  if (!command) return;
+  e->acceptProposedAction();
+  RunInTurn(std::move(command));
 }
 
 void TFGlowny::FormClose() {

@@ -5,10 +5,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <cstring>
 
 #include "../window_fixture.h"
+#include "platform/gate.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
 #include "play/clipboard.h"
@@ -104,7 +108,7 @@ TEST_F(Puzzles, ATakenPuzzleIsTypedInAndLocked) {
   EXPECT_GT(FilledCount, before);
 }
 
-TEST_F(Puzzles, APasteFromAnyMenuEndsInTheAssistant) {
+TEST_F(Puzzles, CtrlVFromAnyMenuEndsInTheAssistant) {
   struct Case {
     const char* name;
     std::vector<TLabel * TFGlowny::*> clicks;
@@ -120,8 +124,8 @@ TEST_F(Puzzles, APasteFromAnyMenuEndsInTheAssistant) {
   for (const Case& c : cases) {
     SetUp();
     for (auto label : c.clicks) Click((*window).*label);
-    ASSERT_TRUE(TakePuzzleText(kLine)) << c.name;
-    Settle();
+    QGuiApplication::clipboard()->setText(kLine);
+    SendKey(Qt::Key_V, {}, false, Qt::ControlModifier);
     EXPECT_EQ(MenuMode, c.menu) << c.name;
     EXPECT_EQ(PlayMode, pmAssist) << c.name;
     EXPECT_TRUE(window->LSzukajRozwionzania->isVisible() &&
@@ -197,7 +201,7 @@ TEST_F(Puzzles, RefusalWordsFollowPolishCounts) {
 
 TEST_F(Puzzles, CopiedLinesGiveThePuzzleBack) {
   QGuiApplication::clipboard()->setText("left alone");
-  CopyCommand(lcGivens);
+  SendKey(Qt::Key_C, {}, false, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), "left alone") << "no board is shown at start-up";
 
   ASSERT_TRUE(TakePuzzleText(kLine));
@@ -209,9 +213,9 @@ TEST_F(Puzzles, CopiedLinesGiveThePuzzleBack) {
   std::string asItStands = kLine.toStdString() + "\n";
   asItStands[TextCellIndex(open)] = '4';
 
-  CopyCommand(lcGivens);
+  SendKey(Qt::Key_C, {}, false, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), kLine + "\n");
-  CopyCommand(lcAsItStands);
+  SendKey(Qt::Key_C, "C", false, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Clipboard().toStdString(), asItStands);
 
   // The copied givens paste back as the same puzzle.
@@ -255,6 +259,86 @@ TEST_F(Puzzles, AFileNamedFromOutsideLoadsAsWczytajLoadsIt) {
     EXPECT_EQ(window->LStatus->text(),
               "Nie wczytano planszy z pliku „" + QFileInfo(bad).fileName() + "”");
   }
+}
+
+TEST_F(Puzzles, APasteDuringABoardStartWaitsItsTurn) {
+  QGuiApplication::clipboard()->setText(kLine);
+  bool sentDuringTheStart = false;
+  QTimer::singleShot(0, [&] {
+    sentDuringTheStart = CommandRunning();
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+  });
+  Click(window->LLatwo);
+  Settle();
+  ASSERT_TRUE(sentDuringTheStart);
+  EXPECT_EQ(PlayMode, pmAssist) << "the paste ran after the deal, not inside it";
+  EXPECT_EQ(PuzzleLine(Board, lcAsItStands), kLine.toStdString() + "\n");
+}
+
+class Drops : public Puzzles {
+ protected:
+  // Drags data onto the board and drops it there, as a file manager or an
+  // editor would: true when the window took the drag.
+  bool Drop(const QMimeData& data) {
+    // Qt hands a real drag only to a widget that takes drops.
+    EXPECT_TRUE(window->acceptDrops());
+    const QPoint at = window->ImPlansza->mapTo(window.get(), QPoint(100, 100));
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.get(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.get(), &drop);
+    Settle();
+    return drop.isAccepted();
+  }
+};
+
+TEST_F(Drops, TextIsTakenAsAPasteAndAFileLoads) {
+  QMimeData text;
+  text.setText(kLine);
+  ASSERT_TRUE(Drop(text));
+  EXPECT_EQ(PlayMode, pmAssist);
+  EXPECT_EQ(PuzzleLine(LockedBoard, lcGivens), kLine.toStdString() + "\n");
+
+  QMimeData words;
+  words.setText("to nie jest plansza");
+  ASSERT_TRUE(Drop(words));
+  EXPECT_EQ(window->LStatus->text(), "To nie plansza: znak „t” w linii 1");
+  EXPECT_EQ(PuzzleLine(LockedBoard, lcGivens), kLine.toStdString() + "\n");
+
+  // A file manager's drop carries the path as text too: the file wins.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("plansza.lmz");
+  TBoard empty{};
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(reinterpret_cast<const char*>(&empty), sizeof empty);
+  f.close();
+  QMimeData file;
+  file.setUrls({QUrl::fromLocalFile(path)});
+  file.setText(path);
+  ASSERT_TRUE(Drop(file));
+  EXPECT_EQ(FilledCount, 0) << "the empty board of the file";
+  EXPECT_EQ(PuzzleLine(Board, lcAsItStands), std::string(81, '.') + "\n");
+
+  QMimeData picture;
+  picture.setImageData(QImage(4, 4, QImage::Format_RGB32));
+  EXPECT_FALSE(Drop(picture));
+}
+
+TEST_F(Drops, ADropDuringABoardStartWaitsItsTurn) {
+  QMimeData text;
+  text.setText(kLine);
+  bool droppedDuringTheStart = false;
+  QTimer::singleShot(0, [&] {
+    droppedDuringTheStart = CommandRunning();
+    Drop(text);
+  });
+  Click(window->LLatwo);
+  Settle();
+  ASSERT_TRUE(droppedDuringTheStart);
+  EXPECT_EQ(PlayMode, pmAssist) << "the drop ran after the deal, not inside it";
+  EXPECT_EQ(PuzzleLine(Board, lcAsItStands), kLine.toStdString() + "\n");
 }
 
 }  // namespace
