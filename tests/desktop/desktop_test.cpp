@@ -11,13 +11,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Xlib's macros (None, Bool, Status...) must not meet GoogleTest's templates.
 #include <X11/Xlib.h>
@@ -159,7 +162,9 @@ class Desktop : public ::testing::Test {
     ASSERT_NE(display, nullptr) << "no Xvfb";
     int event, error, major, minor;
     ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor));
-    game.Start({LOMIZA_PROBE}, displayName);
+    std::vector<std::string> argv{LOMIZA_PROBE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    game.Start(argv, displayName);
     ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }))
         << "the window never showed";
     // Without a window manager the keyboard follows the pointer.
@@ -288,10 +293,26 @@ class Desktop : public ::testing::Test {
     return {x, y};
   }
 
+  // A key pressed with modifiers held, as a player's chord.
+  void Chord(std::vector<KeySym> modifiers, KeySym sym) {
+    for (KeySym m : modifiers) KeyEdge(m, true);
+    Key(sym);
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) KeyEdge(*m, false);
+  }
+
+  // The status line's text.
+  std::string StatusLine() {
+    game.Write("status");
+    const std::string line = game.ReadLine(kPatience);
+    EXPECT_EQ(line.rfind("status", 0), 0u) << "answer: " << line;
+    return line.size() > 7 ? line.substr(7) : "";
+  }
+
   Display* display = nullptr;
   std::string displayName;
   Child server, game;
   int sent = 0;
+  std::vector<std::string> arguments;  // the game's command line after its name
 
  private:
   void StartServer() {
@@ -420,6 +441,181 @@ TEST_F(Desktop, CloseDuringABoardStartWaitsForIt) {
   int filled = -1;
   ASSERT_EQ(std::sscanf(last.c_str(), "exit code=0 filled=%d", &filled), 1) << last;
   EXPECT_GT(filled, 0);
+}
+
+// The X clipboard with another program on the other side: xclip puts text
+// there and reads it back, as a text editor or a web browser would.
+class DesktopClipboard : public Desktop {
+ protected:
+  // Offers text as the clipboard's owner; xclip serves it from the
+  // background until another program takes the clipboard or the server ends.
+  void Offer(const std::string& text) {
+    FILE* xclip = popen(
+        ("DISPLAY=" + displayName + " xclip -selection clipboard -i 2>/dev/null").c_str(), "w");
+    ASSERT_NE(xclip, nullptr);
+    fwrite(text.data(), 1, text.size(), xclip);
+    ASSERT_EQ(pclose(xclip), 0) << "xclip could not take the clipboard";
+    // xclip takes the clipboard after it has gone to the background: the text
+    // is on offer once another reader gets it.
+    const auto end = Clock::now() + kPatience;
+    while (Read() != text && Clock::now() < end) std::this_thread::sleep_for(10ms);
+  }
+
+  // The clipboard's text as another program reads it.
+  std::string Read() {
+    FILE* xclip =
+        popen(("DISPLAY=" + displayName + " timeout 20 xclip -selection clipboard -o 2>/dev/null")
+                  .c_str(),
+              "r");
+    if (!xclip) return "(no xclip)";
+    std::string text;
+    char chunk[256];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, xclip)) > 0;) text.append(chunk, n);
+    pclose(xclip);
+    return text;
+  }
+
+  void Paste() { Chord({XK_Control_L}, XK_v); }
+
+  // kLine as the game reports boards: column-major, 0 for an empty cell.
+  static std::string ColumnMajor(const std::string& line) {
+    std::string out;
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) out += line[y * 9 + x] == '.' ? '0' : line[y * 9 + x];
+    return out;
+  }
+
+  static constexpr const char* kLine =
+      "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+};
+
+TEST_F(DesktopClipboard, AGridFromAnotherProgramPastesAndCopiesBackExactly) {
+  Deal();
+  std::string grid;
+  for (int row = 0; row < 9; ++row) {
+    if (row == 3 || row == 6) grid += "------+-------+------\n";
+    for (int col = 0; col < 9; ++col)
+      grid += std::string(col == 0 ? "" : col % 3 == 0 ? " | " : " ") + kLine[row * 9 + col];
+    grid += "\n";
+  }
+  Offer(grid);
+  Paste();
+  State s = Settled();
+  EXPECT_EQ(s.Int("mode"), 3) << "the assistant, locked";
+  EXPECT_EQ(s.Int("menu"), 2);
+  EXPECT_EQ(s.fields.at("values"), ColumnMajor(kLine));
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) EXPECT_EQ(s.Given(x, y), s.Value(x, y) != 0) << x << "," << y;
+
+  Chord({XK_Control_L}, XK_c);
+  Settled();
+  EXPECT_EQ(Read(), std::string(kLine) + "\n");
+
+  // A digit of the player's own goes with Ctrl+Shift+C and not with Ctrl+C.
+  Click(Where("cell 3 1"));
+  Key(XK_4);
+  s = Settled();
+  ASSERT_EQ(s.Value(3, 1), 4);
+  Chord({XK_Control_L, XK_Shift_L}, XK_c);
+  Settled();
+  std::string asItStands = std::string(kLine) + "\n";
+  asItStands[2] = '4';
+  EXPECT_EQ(Read(), asItStands);
+  Chord({XK_Control_L}, XK_c);
+  Settled();
+  EXPECT_EQ(Read(), std::string(kLine) + "\n");
+}
+
+TEST_F(DesktopClipboard, TextThatIsNoPuzzleChangesNothingAndSaysWhy) {
+  const State dealt = Deal();
+  struct Case {
+    std::string text, says;
+  };
+  const Case cases[] = {
+      {"Sudoku dnia\n" + std::string(kLine), "To nie plansza: znak „S” w linii 1"},
+      {std::string(kLine).substr(1), "To nie plansza: 80 pól zamiast 81"},
+      {"55" + std::string(kLine).substr(2), "To nie plansza: cyfra 5 dwa razy w wierszu 1"},
+  };
+  for (const Case& c : cases) {
+    Offer(c.text);
+    Paste();
+    const State s = Settled();
+    EXPECT_EQ(s.fields.at("values"), dealt.fields.at("values")) << c.says;
+    EXPECT_EQ(s.Int("mode"), 1) << c.says;
+    EXPECT_EQ(StatusLine(), c.says);
+  }
+}
+
+TEST_F(DesktopClipboard, APasteDuringABoardStartWaitsItsTurn) {
+  Offer(kLine);
+  Click(Where("LLatwo"));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  Paste();
+  const State s = Settled();
+  EXPECT_EQ(s.Int("mode"), 3) << "the paste ran after the deal";
+  EXPECT_EQ(s.fields.at("values"), ColumnMajor(kLine));
+}
+
+// "lomiza FILE", through the probe that shares the game's start.
+class DesktopFile : public Desktop {
+ protected:
+  DesktopFile() {
+    char name[] = "/tmp/lomiza-file-XXXXXX";
+    if (mkdtemp(name)) folder = name;
+  }
+  ~DesktopFile() override {
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+  }
+
+  // A board file of kLine's puzzle cut to its first bytes: its path.
+  std::string BoardFile(const char* name, size_t bytes) const {
+    const std::string path = folder + "/" + name;
+    std::string image(648, '\0');
+    const std::string line =
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    for (int n = 0; n < 81; ++n)
+      if (line[n] != '.') {
+        const size_t at = 72 * (n % 9) + 8 * (n / 9);
+        image[at] = char(line[n] - '0');
+        image[at + 4] = image[at + 5] = 1;
+      }
+    if (FILE* f = fopen(path.c_str(), "wb")) {
+      fwrite(image.data(), 1, bytes, f);
+      fclose(f);
+    }
+    return path;
+  }
+
+ private:
+  std::string folder;
+};
+
+class DesktopGoodFile : public DesktopFile {
+ public:
+  DesktopGoodFile() { arguments = {BoardFile("zadanie.lmz", 648)}; }
+};
+
+class DesktopShortFile : public DesktopFile {
+ public:
+  DesktopShortFile() { arguments = {BoardFile("urwany.lmz", 600)}; }
+};
+
+TEST_F(DesktopGoodFile, StartsWithTheBoardLoaded) {
+  State s;
+  ASSERT_TRUE(Poll([](const State& st) { return st.Int("filled") > 0; }, kPatience, &s));
+  s = Settled();
+  EXPECT_EQ(s.Int("filled"), 30);
+  EXPECT_TRUE(s.Given(1, 1) && s.Value(1, 1) == 5 && s.Value(2, 1) == 3 && s.Value(9, 9) == 9);
+  EXPECT_EQ(s.Int("mode"), 0) << "as Wczytaj planszę loads at start-up: for viewing";
+  EXPECT_EQ(StatusLine(), "");
+}
+
+TEST_F(DesktopShortFile, StartsAsUsualAndSaysSo) {
+  ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
+  const State s = Settled();
+  EXPECT_EQ(s.Int("filled"), 0);
+  EXPECT_EQ(s.Int("mode"), 0);
+  EXPECT_EQ(StatusLine(), "Nie wczytano planszy z pliku „urwany.lmz”");
 }
 
 }  // namespace

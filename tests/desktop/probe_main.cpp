@@ -6,6 +6,7 @@
 //   state            the state of play and the input the window has seen
 //   where NAME       the screen point at the middle of a named component
 //   cell X Y         the screen point at the middle of a board cell
+//   status           the text of the status line
 //
 // When the game ends it prints "exit" with the board's count of digits.
 #include <unistd.h>
@@ -106,6 +107,7 @@ std::string Where(const std::string& name) {
 void AnswerQuestion(const std::string& q) {
   if (q == "state") return Answer(State());
   if (q.rfind("where ", 0) == 0) return Answer(Where(q.substr(6)));
+  if (q == "status") return Answer("status " + FGlowny->LStatus->text().toStdString());
   int x = 0, y = 0;
   if (std::sscanf(q.c_str(), "cell %d %d", &x, &y) == 2)
     return Answer(Point(FGlowny->ImPlansza, CellOrigin({x, y}) + QPoint(15, 15)));
