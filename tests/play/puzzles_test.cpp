@@ -135,6 +135,17 @@ TEST_F(Puzzles, CtrlVFromAnyMenuEndsInTheAssistant) {
   }
 }
 
+TEST_F(Puzzles, EightyOneEmptyCellsLeaveABoardToTypeOn) {
+  Click(window->LLatwo);
+  ASSERT_TRUE(TakePuzzleText(QString(81, '.')));
+  Settle();
+  EXPECT_EQ(PlayMode, pmEntry) << "a lock of no digits locks nothing";
+  EXPECT_EQ(FilledCount, 0);
+  EXPECT_EQ(MenuMode, mmAssist);
+  EXPECT_TRUE(window->LUnieruchomPostawione->isVisible() &&
+              window->LUnieruchomPostawione->isEnabled());
+}
+
 TEST_F(Puzzles, RefusedTextChangesNothingAndSaysWhy) {
   struct Case {
     QString text, says;
