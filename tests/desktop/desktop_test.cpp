@@ -254,6 +254,28 @@ class Desktop : public ::testing::Test {
     KeyEdge(sym, false);
   }
 
+  // What a window manager sends for Alt+F4 or the title bar's close button.
+  void AskToClose() {
+    const Window window = std::stoul(Ask().fields.at("window"));
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &close);
+    XSync(display, False);
+  }
+
+  // The last line the game printed once it has ended with code 0.
+  std::string ExitLine() {
+    EXPECT_EQ(game.WaitForExit(kPatience), 0) << "the game did not end";
+    std::string last;
+    for (std::string line; !(line = game.ReadLine(kPatience)).empty();) last = line;
+    return last;
+  }
+
   // Deals a board at level 1 and waits until it is in play.
   State Deal() {
     Click(Where("LLatwo"));
@@ -414,16 +436,7 @@ TEST_F(Desktop, KeypadNavigatesWithNumLockOffAndTypesWithItOn) {
 TEST_F(Desktop, CloseDuringABoardStartWaitsForIt) {
   Click(Where("LLatwo"));
   ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
-  const Window window = std::stoul(Ask().fields.at("window"));
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = window;
-  close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &close);
-  XSync(display, False);
+  AskToClose();
   // X11 queues the close with the player's input, so it comes once the start
   // has ended; the game must then end, neither losing the close nor crashing.
   bool runningAfterClose = false;
@@ -441,6 +454,82 @@ TEST_F(Desktop, CloseDuringABoardStartWaitsForIt) {
   int filled = -1;
   ASSERT_EQ(std::sscanf(last.c_str(), "exit code=0 filled=%d", &filled), 1) << last;
   EXPECT_GT(filled, 0);
+}
+
+// "Trudna", "Wczytaj planszę" and "Łatwa" clicked during a sweep: the
+// level-3 board, then the open dialog; "Łatwa" waits behind the dialog and
+// deals only once the player has closed it.
+TEST_F(Desktop, InputHeldBeforeADialogWaitsUntilItCloses) {
+  Click(Where("LEdycja"));
+  Settled();
+  const auto hard = Where("LTrudno"), load = Where("LWczytajPlansze"), easy = Where("LLatwo");
+  Click(easy);
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  Click(hard);
+  Click(load);
+  Click(easy);
+  State asked;
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("dialog") == 1; }, kPatience, &asked))
+      << "the open dialog never came";
+  EXPECT_EQ(asked.Int("level"), 3);
+  EXPECT_EQ(asked.Int("holding"), 1) << "the held click ran behind the dialog";
+  MoveTo(Where("dialog"));  // without a window manager the keyboard follows the pointer
+  Key(XK_Escape);
+  const State s = Settled();
+  EXPECT_EQ(s.Int("dialog"), 0);
+  EXPECT_EQ(s.Int("level"), 1);
+  EXPECT_EQ(s.Int("commands"), asked.Int("commands") + 2) << "the dialog, then one deal";
+}
+
+// Clicks on "Od początku" and "Zapisz planszę" while the first deal greys
+// them: once it has ended, neither restarts the board nor opens a dialog.
+TEST_F(Desktop, GreyedCommandsClickedDuringTheFirstDealTakeNothing) {
+  Click(Where("LEdycja"));
+  const int commands = Settled().Int("commands");
+  const auto restart = Where("LrozdajPonownie"), save = Where("LZapiszStanPlanszy");
+  Click(Where("LLatwo"));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  Click(restart);
+  Click(save);
+  const State s = Settled();
+  EXPECT_EQ(s.Int("commands"), commands + 1) << "the board was started again";
+  EXPECT_EQ(s.Int("dialog"), 0) << "the save dialog came up";
+}
+
+// A close asked for during a deal, then a click on "Trudna": the game ends
+// after the deal, and the click that came after the close never deals.
+TEST_F(Desktop, CloseComesInItsTurn) {
+  const auto hard = Where("LTrudno");
+  Click(Where("LLatwo"));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  AskToClose();
+  Click(hard);
+  const std::string last = ExitLine();
+  int filled = -1, level = -1;
+  ASSERT_EQ(std::sscanf(last.c_str(), "exit code=0 filled=%d level=%d", &filled, &level), 2)
+      << last;
+  EXPECT_EQ(level, 1);
+}
+
+// Shift and Ctrl held with a digit type the digit, as without them.
+TEST_F(Desktop, DigitsTypeWithShiftOrCtrlHeld) {
+  const State dealt = Deal();
+  const auto [cx, cy] = dealt.Cursor();
+  const auto next = RightOfCursor(dealt);
+  for (const KeySym modifier : {XK_Control_L, XK_Shift_L}) {
+    const State before = Settled();
+    const auto [x, y] = before.Cursor();
+    const int digit = FittingDigit(before, x, y);
+    ASSERT_NE(digit, 0);
+    KeyEdge(modifier, true);
+    Key(XK_0 + digit);
+    KeyEdge(modifier, false);
+    EXPECT_EQ(Settled().Value(x, y), digit) << XKeysymToString(modifier);
+    Key(XK_Right);
+  }
+  const State s = Settled();
+  EXPECT_NE(s.Value(cx, cy), 0);
+  EXPECT_NE(s.Value(next.first, next.second), 0);
 }
 
 // The X clipboard with another program on the other side: xclip puts text

@@ -4,14 +4,16 @@
 // answer is one line.
 //
 //   state            the state of play and the input the window has seen
-//   where NAME       the screen point at the middle of a named component
+//   where NAME       the screen point at the middle of a named component, or
+//                    of the open dialog (NAME "dialog")
 //   cell X Y         the screen point at the middle of a board cell
 //   status           the text of the status line
 //
-// When the game ends it prints "exit" with the board's count of digits.
+// When the game ends it prints "exit" with the board's count of digits and
+// its level.
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QWindow>
@@ -80,11 +82,12 @@ std::string State() {
   char head[400];
   std::snprintf(head, sizeof head,
                 "state exposed=%d running=%d holding=%d commands=%d input=%d repeats=%d "
-                "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d window=%lu",
+                "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d dialog=%d window=%lu",
                 FGlowny->windowHandle() && FGlowny->windowHandle()->isExposed(), CommandRunning(),
-                HoldsInput(), CommandsRun(), counter->input, counter->repeats,
-                int(PlayMode), int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount,
-                BookmarkCount, static_cast<unsigned long>(FGlowny->winId()));
+                HoldsInput(), CommandsRun(), counter->input, counter->repeats, int(PlayMode),
+                int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount, BookmarkCount,
+                QApplication::activeModalWidget() != nullptr,
+                static_cast<unsigned long>(FGlowny->winId()));
   return std::string(head) + " values=" + values + " givens=" + givens;
 }
 
@@ -95,12 +98,20 @@ std::string Point(const QWidget* w, QPoint inside) {
 
 std::string Where(const std::string& name) {
   const std::pair<const char*, QWidget*> components[] = {
-      {"LLatwo", FGlowny->LLatwo},       {"LSrednio", FGlowny->LSrednio},
-      {"LEdycja", FGlowny->LEdycja},     {"LPomocnik", FGlowny->LPomocnik},
-      {"LZakladka", FGlowny->LZakladka}, {"ImPlansza", FGlowny->ImPlansza},
+      {"LLatwo", FGlowny->LLatwo},
+      {"LSrednio", FGlowny->LSrednio},
+      {"LEdycja", FGlowny->LEdycja},
+      {"LPomocnik", FGlowny->LPomocnik},
+      {"LZakladka", FGlowny->LZakladka},
+      {"ImPlansza", FGlowny->ImPlansza},
+      {"LTrudno", FGlowny->LTrudno},
+      {"LrozdajPonownie", FGlowny->LrozdajPonownie},
+      {"LWczytajPlansze", FGlowny->LWczytajPlansze},
+      {"LZapiszStanPlanszy", FGlowny->LZapiszStanPlanszy},
+      {"dialog", QApplication::activeModalWidget()},
   };
   for (const auto& [n, w] : components)
-    if (name == n) return Point(w, w->rect().center());
+    if (name == n && w) return Point(w, w->rect().center());
   return "unknown";
 }
 
@@ -139,6 +150,7 @@ void StartReport() {
 
 int main(int argc, char** argv) {
   const int code = RunGame(argc, argv, StartReport);
-  Answer("exit code=" + std::to_string(code) + " filled=" + std::to_string(FilledCount));
+  Answer("exit code=" + std::to_string(code) + " filled=" + std::to_string(FilledCount) +
+         " level=" + std::to_string(Level));
   return code;
 }
