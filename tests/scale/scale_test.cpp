@@ -1,7 +1,9 @@
 // The window at a factor above 100 % (run with QT_SCALE_FACTOR=2, and with a
-// fractional factor the window rounds): surfaces backed at the whole factor,
-// the 2x sprites copied pixel for pixel to their device places, frames on
-// whole device pixels, and presses that hit what they hit at 100 %.
+// fractional factor the window rounds, also given per screen in
+// QT_SCREEN_SCALE_FACTORS): surfaces backed at the whole factor, the 2x
+// sprites copied pixel for pixel to their device places, frames on whole
+// device pixels, the rounded corners transparent, and presses that hit what
+// they hit at 100 % down to the last device pixel of a logical one.
 #include "platform/scale.h"
 
 #include <QWindow>
@@ -21,6 +23,20 @@ TEST(WholeFactors, FractionsBelowThreeQuartersRoundDownTheRestUp) {
   } cases[] = {{1, 1}, {1.25, 1}, {1.5, 1},  {1.74, 1}, {1.75, 2},
                {2, 2}, {2.5, 2},  {2.75, 3}, {3, 3},    {0.5, 1}};
   for (const auto& c : cases) EXPECT_EQ(WholeScaleFactor(c.asked), c.whole) << c.asked;
+}
+
+TEST(WholeFactors, EveryScreenFactorOfTheListIsRoundedAndItsNameKept) {
+  const struct {
+    const char *asked, *whole;
+  } cases[] = {{"1.5", "1"},
+               {"1.75", "2"},
+               {"2", "2"},
+               {"1.25;1.75;2.5", "1;2;2"},
+               {"DP-1=1.5;HDMI-A-1=1.75", "DP-1=1;HDMI-A-1=2"},
+               {"odd=name=2.75", "odd=name=3"},
+               {"1.5;big;DP-2=x", "1;big;DP-2=x"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(WholeScreenScaleFactors(c.asked), c.whole) << c.asked;
 }
 
 TEST_F(Scaled, WindowRunsAtAWholeFactorWithEverySurfaceBackedAtIt) {
