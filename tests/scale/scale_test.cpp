@@ -148,4 +148,41 @@ TEST_F(Scaled, PressesHitTheSameCellPaletteDigitAndLabelAsAt100Percent) {
   EXPECT_TRUE(CellGlyphIs(open, SpriteBronze, digit));
 }
 
+// A press belongs to the logical pixel that holds it. At 200 % a logical
+// pixel is two device pixels wide, and its right-hand one is half a logical
+// pixel further on: it must still hit that pixel's cell or label.
+TEST_F(Scaled, APressOnTheLastDevicePixelOfALogicalPixelStaysInIt) {
+  const qreal ratio = window->devicePixelRatioF();
+  const qreal last = (ratio - 1) / ratio;  // where the last device pixel starts
+  auto send = [this](QWidget* w, QPointF at, QEvent::Type type) {
+    static int clock = 1000000;  // far apart: no two presses make a double click
+    const QPointF local = QPointF(w->mapTo(window.get(), QPoint())) + at;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window->windowHandle(), local, window->mapToGlobal(local), held,
+                        Qt::LeftButton, type, {}, clock += 10000);
+  };
+  // A click on "Nowa plansza" whose release is on the caption's last column.
+  Click(window->LPomocnik);
+  TLabel* command = window->LNowaPustaPlansza;
+  send(command, command->rect().center(), QEvent::MouseButtonPress);
+  send(command, QPointF(command->width() - 1 + last, 6), QEvent::MouseButtonRelease);
+  Settle();
+  ASSERT_EQ(PlayMode, pmEntry);
+  // Cells by the board's 33-pixel pitches, at the last device pixels of
+  // their last columns and rows.
+  const struct {
+    QPointF at;
+    TCellPos cell;
+  } presses[] = {{{59 + last, 46}, {1, 1}},          {{60, 46}, {2, 1}},
+                 {{46, 77 + last}, {1, 1}},          {{46, 78}, {1, 2}},
+                 {{158 + last, 176 + last}, {4, 4}}, {{326 + last, 342 + last}, {9, 9}},
+                 {{92 + last, 46}, {2, 1}}};
+  for (const auto& p : presses) {
+    send(window->ImPlansza, p.at, QEvent::MouseButtonPress);
+    send(window->ImPlansza, p.at, QEvent::MouseButtonRelease);
+    Settle();
+    EXPECT_EQ(Cursor, p.cell) << p.at.x() << "," << p.at.y();
+  }
+}
+
 }  // namespace
