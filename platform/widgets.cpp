@@ -1,6 +1,7 @@
 // Qt implementation of the form's building blocks.
 #include "platform/widgets.h"
 
+#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -138,6 +139,13 @@ void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
 void TImage::paintEvent(QPaintEvent* e) {
   const QImage& shown = Canvas();
   QPainter p(this);
+  if (!shape.isEmpty()) {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setClipRegion(QRegion(rect()) - shape);
+    p.fillRect(rect(), Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setClipRegion(shape);
+  }
   // At the surface's own scale the copy is one to one; a screen between the
   // sets (a factor the rounding did not reach) is served smoothly.
   if (!qFuzzyCompare(devicePixelRatioF(), qreal(scale)))
@@ -230,6 +238,17 @@ void TLabel::mouseReleaseEvent(QMouseEvent* e) {
   const bool click = pressedInside && e->button() == Qt::LeftButton && rect().contains(pos);
   if (e->buttons() == Qt::NoButton || click) pressedInside = false;
   if (click) emit Click();
+}
+
+QRegion RoundedShape(QSize size, int radius) {
+  QBitmap shape(size);
+  shape.fill(Qt::color0);
+  QPainter painter(&shape);
+  painter.setBrush(Qt::color1);
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(QRect(QPoint(), size), radius, radius);
+  painter.end();
+  return QRegion(shape);
 }
 
 QWidget* MakePanel(QWidget* parent, int x, int y, int w, int h, bool visible) {

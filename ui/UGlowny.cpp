@@ -3,13 +3,11 @@
 #include "ui/UGlowny.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -133,15 +131,14 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   setWindowTitle("Lomiza v");
   setFocusPolicy(Qt::StrongFocus);
   // The window picture has rounded corners; outside them the desktop shows.
-  QBitmap shape(size());
-  shape.fill(Qt::color0);
-  QPainter painter(&shape);
-  painter.setBrush(Qt::color1);
-  painter.setPen(Qt::NoPen);
-  painter.drawRoundedRect(rect(), 14, 14);
-  painter.end();
+  // Wayland takes a mask for the input region alone, so the window is
+  // translucent and its background paints the corners transparent; the mask
+  // keeps presses out of them, and on X11 cuts them out as before.
+  setAttribute(Qt::WA_TranslucentBackground);
+  const QRegion shape = RoundedShape(size(), 14);
   setMask(shape);
   BuildComponents();
+  ImTlo->SetShape(shape);
   BindEvents();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

@@ -148,6 +148,47 @@ TEST_F(Scaled, PressesHitTheSameCellPaletteDigitAndLabelAsAt100Percent) {
   EXPECT_TRUE(CellGlyphIs(open, SpriteBronze, digit));
 }
 
+// The window is translucent and its picture leaves the corners outside the
+// rounded shape transparent, at the window's own factor; inside the shape it
+// shows what it showed before it had one. The mask, which keeps presses out
+// of the corners, is that shape.
+TEST_F(Scaled, CornersOutsideTheRoundedShapeAreTransparent) {
+  const QRegion shape = RoundedShape(window->size(), 14);
+  EXPECT_EQ(window->mask(), shape);
+  EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+  const qreal ratio = window->devicePixelRatioF();
+  auto shown = [&] {
+    QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    window->render(&image, {}, {},
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return image;
+  };
+  const QImage shaped = shown();
+  window->ImTlo->SetShape({});
+  const QImage whole = shown();
+  int corners = 0;
+  for (int y = 0; y < shaped.height(); ++y) {
+    for (int x = 0; x < shaped.width(); ++x) {
+      const QPoint logical(int(x / ratio), int(y / ratio));
+      if (shape.contains(logical)) {
+        ASSERT_EQ(shaped.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+        continue;
+      }
+      ++corners;
+      ASSERT_EQ(qAlpha(shaped.pixel(x, y)), 0) << x << "," << y;
+      ASSERT_EQ(qAlpha(whole.pixel(x, y)), 255) << x << "," << y;
+    }
+  }
+  // Four corners of a radius of 14, in device pixels.
+  EXPECT_GT(corners, 4 * 20 * ratio * ratio);
+  for (const QPoint corner : {QPoint(0, 0), QPoint(699, 0), QPoint(0, 499), QPoint(699, 499)})
+    EXPECT_FALSE(shape.contains(corner));
+  for (const QPoint edge : {QPoint(14, 0), QPoint(0, 14), QPoint(685, 499), QPoint(699, 485)})
+    EXPECT_TRUE(shape.contains(edge));
+}
+
 // A press belongs to the logical pixel that holds it. At 200 % a logical
 // pixel is two device pixels wide, and its right-hand one is half a logical
 // pixel further on: it must still hit that pixel's cell or label.
