@@ -69,15 +69,29 @@ done
 }
 export WAYLAND_DISPLAY=$(basename "$socket") SWAYSOCK=$ipc
 
-# The mouse: a virtual pointer, as the output has no input devices.
+# The keyboard: wtype makes one of its own for each run, and the seat offers
+# a keyboard only while one exists; one that idles through the whole check
+# keeps the game's keyboard bound from its start on. wtype stamps every key with
+# time 0, so a run's first key reaches the game as a repeat of the last run's
+# first key (one key code, one time): each run begins with Shift, which does
+# nothing.
+wtype -s 3600000 &
+pids+=($!)
+
+# The mouse: a virtual pointer, as the output has no input devices. It and
+# the keyboard are there before the game, which binds them as it starts.
 mkfifo "$work/pointer.in" "$work/pointer.out"
 python3 "$here/wayland_pointer.py" <"$work/pointer.in" >"$work/pointer.out" &
 pids+=($!)
 exec 5>"$work/pointer.in" 6<"$work/pointer.out"
 pointer() {  # pointer move X Y | pointer press | pointer release
-  echo "$* $width $height" >&5
+  if [[ $1 == move ]]; then echo "$* $width $height" >&5; else echo "$1" >&5; fi
   local reply
   read -r -t 10 reply <&6 && [[ $reply == ok ]]
+}
+read -r -t 10 ready <&6 && [[ $ready == ready ]] || {
+  echo "no virtual pointer" >&2
+  exit 1
 }
 
 # The game, with its report on two pipes.
@@ -118,15 +132,6 @@ pixel() {  # pixel FILE X Y, in layout pixels
 
 poll ' exposed=1 '
 check "the window shows" $?
-# wtype makes a keyboard of its own for each run, and the seat offers a
-# keyboard only while one exists: one that idles through the whole check
-# keeps the game's keyboard bound between runs. wtype stamps every key with
-# time 0, so a run's first key reaches the game as a repeat of the last run's
-# first key (one key code, one time): each run begins with Shift, which does
-# nothing.
-wtype -s 3600000 &
-pids+=($!)
-sleep 1 # the seat's new keyboard and pointer reach the game
 read -r wx wy ww wh <<<"$(window)"
 [[ $ww == 700 && $wh == 500 ]]
 check "the window is 700x500" $? "(${ww}x${wh})"
@@ -165,14 +170,15 @@ shot digit
 # A drag by the title strip, (13, 4) 541 x 16 on the window.
 input=$(field input)
 pointer move $((wx + 200)) $((wy + 12)) && pointer press
-# The move is the compositor's from when the game asks for it.
 poll " input=$((input + 1)) "
 sleep 0.5
 for step in 1 2 3 4 5 6; do pointer move $((wx + 200 + step * 20)) $((wy + 12 + step * 10)); done
 pointer release
 sleep 0.5
+# The compositor moves the window by the pointer's way from where it began
+# the move, which may be after the first steps.
 read -r nx ny _ _ <<<"$(window)"
-[[ $nx == $((wx + 120)) && $ny == $((wy + 60)) ]]
+((nx > wx && nx <= wx + 120 && ny - wy == (nx - wx) / 2))
 check "a drag by the strip moves the window" $? "($wx,$wy -> $nx,$ny)"
 shot dragged
 

@@ -6,7 +6,7 @@ the game never sees a press. This client adds one through the compositor's
 virtual-pointer protocol (zwlr_virtual_pointer_manager_v1), speaking the
 Wayland wire format itself so that it needs nothing but Python. It reads one
 command a line from standard input and answers "ok" once the compositor has
-handled it:
+handled it; it says "ready" first, once the compositor has the pointer:
 
     move X Y W H   put the pointer at (X, Y) of a layout W x H logical pixels
     press          press the left button
@@ -95,6 +95,7 @@ def main():
     pointer = c.new_id()
     c.send(manager, 0, struct.pack("=II", 0, pointer))  # create_virtual_pointer, the default seat
     c.roundtrip()
+    print("ready", flush=True)
     start = time.monotonic()
     for line in sys.stdin:
         words = line.split()
