@@ -136,14 +136,19 @@ read -r wx wy ww wh <<<"$(window)"
 [[ $ww == 700 && $wh == 500 ]]
 check "the window is 700x500" $? "(${ww}x${wh})"
 
-shot start
-desktop=$(pixel start 2 2)
-status=0
-for corner in "1 1" "698 1" "1 498" "698 498"; do
-  read -r cx cy <<<"$corner"
-  [[ $(pixel start $((wx + cx)) $((wy + cy))) == "$desktop" ]] || status=1
+# The window's first frame may reach the screen a little after it shows.
+for _ in $(seq 100); do
+  shot start
+  desktop=$(pixel start 2 2)
+  status=0
+  for corner in "1 1" "698 1" "1 498" "698 498"; do
+    read -r cx cy <<<"$corner"
+    [[ $(pixel start $((wx + cx)) $((wy + cy))) == "$desktop" ]] || status=1
+  done
+  [[ $(pixel start $((wx + 20)) $((wy + 20))) != "$desktop" ]] || status=1
+  ((status == 0)) && break
+  sleep 0.1
 done
-[[ $(pixel start $((wx + 20)) $((wy + 20))) != "$desktop" ]] || status=1
 check "the corners show the desktop, the inside the window" $status
 
 # "Łatwa": menu panel (38, 88) + the label, a few pixels in.
@@ -168,17 +173,21 @@ check "a typed $digit stands at $cx,$cy" $?
 shot digit
 
 # A drag by the title strip, (13, 4) 541 x 16 on the window.
+# The compositor moves the window by the pointer's way from where it began
+# the move, once the game has asked for it: the pointer goes on until the
+# window has moved, then once more.
 input=$(field input)
 pointer move $((wx + 200)) $((wy + 12)) && pointer press
 poll " input=$((input + 1)) "
-sleep 0.5
-for step in 1 2 3 4 5 6; do pointer move $((wx + 200 + step * 20)) $((wy + 12 + step * 10)); done
+nx=$wx ny=$wy
+for step in $(seq 100); do
+  pointer move $((wx + 200 + step * 2)) $((wy + 12 + step))
+  [[ $nx != "$wx" ]] && break
+  read -r nx ny _ _ <<<"$(window)"
+done
 pointer release
-sleep 0.5
-# The compositor moves the window by the pointer's way from where it began
-# the move, which may be after the first steps.
 read -r nx ny _ _ <<<"$(window)"
-((nx > wx && nx <= wx + 120 && ny - wy == (nx - wx) / 2))
+((nx > wx && nx - wx == 2 * (ny - wy)))
 check "a drag by the strip moves the window" $? "($wx,$wy -> $nx,$ny)"
 shot dragged
 
