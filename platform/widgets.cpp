@@ -139,6 +139,8 @@ void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
 void TImage::paintEvent(QPaintEvent* e) {
   const QImage& shown = Canvas();
   QPainter p(this);
+  // Outside the shape the pixels are replaced, not painted over: they must
+  // end up transparent whatever the backing store held there.
   if (!shape.isEmpty()) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.setClipRegion(QRegion(rect()) - shape);

@@ -62,8 +62,8 @@ class TImage : public QWidget {
   void FillRects(const std::vector<QRect>& rects, const QColor& colour);
   // Shows the picture scaled to the widget (used by the bookmark list).
   void SetStretched(bool on) { stretched = on; }
-  // Shows the surface only inside shape (logical pixels) and paints the rest
-  // transparent: a translucent window's desktop shows there.
+  // Shows the surface only inside region (logical pixels) and paints the rest
+  // transparent, so that a translucent window shows the desktop there.
   void SetShape(const QRegion& region) { shape = region; }
 
  signals:
