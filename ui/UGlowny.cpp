@@ -131,10 +131,13 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   setWindowTitle("Lomiza v");
   setFocusPolicy(Qt::StrongFocus);
   // The window picture has rounded corners; outside them the desktop shows.
-  // Wayland takes a mask for the input region alone, so the window is
-  // translucent and its background paints the corners transparent; the mask
-  // keeps presses out of them, and on X11 cuts them out as before.
-  setAttribute(Qt::WA_TranslucentBackground);
+  // The background paints the corners transparent and the mask keeps presses
+  // out of them. Wayland takes a mask for the input region alone, so there
+  // the window is translucent. On X11 the mask cuts the corners out itself,
+  // and the window keeps its opaque visual: a translucent one is cleared by
+  // the server when mapped, a blank first frame before the game's own.
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    setAttribute(Qt::WA_TranslucentBackground);
   const QRegion shape = RoundedShape(size(), 14);
   setMask(shape);
   BuildComponents();
