@@ -148,8 +148,9 @@ TEST_F(Scaled, PressesHitTheSameCellPaletteDigitAndLabelAsAt100Percent) {
   EXPECT_TRUE(CellGlyphIs(open, SpriteBronze, digit));
 }
 
-// The window is translucent and its picture leaves the corners outside the
-// rounded shape transparent, at the window's own factor; inside the shape it
+// The window is translucent (as everywhere but on X11, where its mask cuts
+// the corners) and its picture leaves the corners outside the rounded shape
+// transparent, at the window's own factor; inside the shape it
 // shows what it showed before it had one. The mask, which keeps presses out
 // of the corners, is that shape.
 TEST_F(Scaled, CornersOutsideTheRoundedShapeAreTransparent) {
