@@ -4,14 +4,12 @@
 #include "ui/UGlowny.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -100,15 +98,17 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   setFocusPolicy(Qt::StrongFocus);
   setAcceptDrops(true);
   // The window picture has rounded corners; outside them the desktop shows.
-  QBitmap shape(size());
-  shape.fill(Qt::color0);
-  QPainter painter(&shape);
-  painter.setBrush(Qt::color1);
-  painter.setPen(Qt::NoPen);
-  painter.drawRoundedRect(rect(), 14, 14);
-  painter.end();
+  // The background paints the corners transparent and the mask keeps presses
+  // out of them. Wayland takes a mask for the input region alone, so there
+  // the window is translucent. On X11 the mask cuts the corners out itself,
+  // and the window keeps its opaque visual: a translucent one is cleared by
+  // the server when mapped, a blank first frame before the game's own.
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    setAttribute(Qt::WA_TranslucentBackground);
+  const QRegion shape = RoundedShape(size(), 14);
   setMask(shape);
   BuildComponents();
+  ImTlo->SetShape(shape);
   BindEvents();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
