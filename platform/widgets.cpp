@@ -44,6 +44,13 @@ int ShiftStateOf(const QInputEvent* event, bool doubleClick) {
   return s;
 }
 
+bool TClickArm::Release(const QMouseEvent* e, const QRect& area, QPoint pos) {
+  const bool click = armed && e->button() == Qt::LeftButton && area.contains(pos);
+  // A release of another button with the left still down keeps the click armed.
+  if (e->buttons() == Qt::NoButton || click) armed = false;
+  return click;
+}
+
 TImage::TImage(QWidget* parent, int x, int y, int w, int h) : QWidget(parent) {
   setGeometry(x, y, w, h);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -161,7 +168,7 @@ void TImage::paintEvent(QPaintEvent* e) {
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {
-  pressedInside = true;
+  click.Press();
   const QPoint pos = PixelOf(this, e);
   emit MouseDown(e->button(), ShiftStateOf(e), pos.x(), pos.y());
 }
@@ -169,17 +176,13 @@ void TImage::mousePressEvent(QMouseEvent* e) {
 void TImage::mouseDoubleClickEvent(QMouseEvent* e) {
   // The second press of a double click reaches the board as a press with the
   // double bit, which its handler ignores, and never makes a second click.
-  pressedInside = false;
+  click.SecondPress();
   const QPoint pos = PixelOf(this, e);
   emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
-  // Like a label's, an image's click is a left press and release over it.
-  const bool click =
-      pressedInside && e->button() == Qt::LeftButton && rect().contains(PixelOf(this, e));
-  if (e->buttons() == Qt::NoButton || click) pressedInside = false;
-  if (click) emit Click();
+  if (click.Release(e, rect(), PixelOf(this, e))) emit Click();
 }
 
 TLabel::TLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption)
@@ -215,7 +218,7 @@ void TLabel::showEvent(QShowEvent* e) {
 }
 
 void TLabel::mousePressEvent(QMouseEvent* e) {
-  pressedInside = true;
+  click.Press();
   const QPoint pos = PixelOf(this, e);
   emit MouseDown(e->button(), ShiftStateOf(e), pos.x(), pos.y());
 }
@@ -223,7 +226,7 @@ void TLabel::mousePressEvent(QMouseEvent* e) {
 void TLabel::mouseDoubleClickEvent(QMouseEvent* e) {
   // The second press of a double click is a press but no click: a label runs
   // its command once however fast it is clicked.
-  pressedInside = false;
+  click.SecondPress();
   const QPoint pos = PixelOf(this, e);
   emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
 }
@@ -236,10 +239,7 @@ void TLabel::mouseMoveEvent(QMouseEvent* e) {
 void TLabel::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint pos = PixelOf(this, e);
   emit MouseUp(e->button(), ShiftStateOf(e), pos.x(), pos.y());
-  // A click is a left press and release over the label.
-  const bool click = pressedInside && e->button() == Qt::LeftButton && rect().contains(pos);
-  if (e->buttons() == Qt::NoButton || click) pressedInside = false;
-  if (click) emit Click();
+  if (click.Release(e, rect(), pos)) emit Click();
 }
 
 QRegion RoundedShape(QSize size, int radius) {

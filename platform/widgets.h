@@ -26,6 +26,20 @@ class QInputEvent;
 // The set of modifiers and held buttons of an event; a double click adds ssDouble.
 int ShiftStateOf(const QInputEvent* event, bool doubleClick = false);
 
+// A click on a label or a picture: a left press and a left release over it.
+// The second press of a double click arms nothing, so a widget runs its click
+// once however fast it is clicked.
+class TClickArm {
+ public:
+  void Press() { armed = true; }
+  void SecondPress() { armed = false; }
+  // True when the release at pos, inside the widget's area or not, ends a click.
+  bool Release(const QMouseEvent* e, const QRect& area, QPoint pos);
+
+ private:
+  bool armed = false;
+};
+
 // A surface of fixed size whose pixels stay until drawn over; the window
 // repaints it from them whenever it needs to.
 //
@@ -94,7 +108,7 @@ class TImage : public QWidget {
   int scale = 0;  // 0: to be backed (and its picture decoded) when next needed
   bool stretched = false;
   QRegion shape;  // empty: the whole surface shows
-  bool pressedInside = false;
+  TClickArm click;
 };
 
 // A transparent label used as a button or as text. It draws a disabled
@@ -125,7 +139,7 @@ class TLabel : public QLabel {
   void showEvent(QShowEvent* e) override;
 
  private:
-  bool pressedInside = false;
+  TClickArm click;
   bool autoSize = false;
 };
 
