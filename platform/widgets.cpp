@@ -154,7 +154,11 @@ void TImage::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 TLabel::TLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption)
-    : QLabel(caption, parent) {
+    : QLabel(parent) {
+  // The caption is set only now that the object is a TLabel: set inside
+  // QLabel's constructor, its change would make Qt fix the stock label
+  // interface to this object for good, before the game's could answer.
+  setText(caption);
   setGeometry(x, y, w, h);
   setAttribute(Qt::WA_TranslucentBackground);
   setAutoFillBackground(false);

@@ -3,6 +3,7 @@
 // keyboard state into the game's shift-state byte.
 #pragma once
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
@@ -104,6 +105,10 @@ class TLabel : public QLabel {
   // Fits the label to its caption whenever it is shown; its font is measured
   // only once someone can see it.
   void SetAutoSize(bool on) { autoSize = on; }
+  // What the label is to a screen reader: text unless told otherwise; a
+  // push button runs its click.
+  void SetAccessibleRole(QAccessible::Role role) { accessibleRole = role; }
+  QAccessible::Role AccessibleRole() const { return accessibleRole; }
 
  signals:
   void MouseDown(Qt::MouseButton button, int shift, int x, int y);
@@ -122,6 +127,7 @@ class TLabel : public QLabel {
  private:
   bool pressedInside = false;
   bool autoSize = false;
+  QAccessible::Role accessibleRole = QAccessible::StaticText;
 };
 
 // A plain panel: a child widget without bevel at a fixed place.
