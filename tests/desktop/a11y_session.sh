@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs a program on the desktop a screen reader sees: a private D-Bus session
-# with the accessibility bus up, and a private X server in DISPLAY. Qt turns
-# its AT-SPI bridge on only when the bus is there (and, unasked by a screen
-# reader, with QT_LINUX_ACCESSIBILITY_ALWAYS_ON); neither a session bus nor a
-# display is assumed, so it runs the same on a clean machine as root.
+# with the accessibility bus up, and a private X server in DISPLAY. Neither a
+# session bus nor a display is assumed, so it runs the same on a clean
+# machine as root. Qt turns its AT-SPI bridge on only when the bus is there
+# and a screen reader asks for it (or QT_LINUX_ACCESSIBILITY_ALWAYS_ON is
+# set); with --qt-bridge, the program's own Qt windows go on that X server
+# with the bridge on.
 #
-#   a11y_session.sh PROGRAM [ARG...]
+#   a11y_session.sh [--qt-bridge] PROGRAM [ARG...]
 set -euo pipefail
 
 if [[ -z "${LOMIZA_A11Y_SESSION:-}" ]]; then
@@ -36,7 +38,8 @@ export DISPLAY=":$(head -n1 "$number")"
 rm -f "$number"
 [[ "$DISPLAY" != ":" ]] || { echo "a11y_session: no X server" >&2; exit 1; }
 
-# Qt's windows on that display, with the bridge on as a screen reader would
-# have it.
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+if [[ "${1:-}" == --qt-bridge ]]; then
+  shift
+  export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 "$@"

@@ -161,8 +161,10 @@ TEST_F(Access, PressRunsTheClickHandlerUnderItsRules) {
   const int commands = CommandsRun();
   Press(f.LrozdajPonownie);      // greyed before a deal
   Press(f.LSzukajRozwionzania);  // hidden in the game menu
+  Press(f.LCofnijRuch);          // "Pokaż zakładki", hidden in the game menu
   EXPECT_EQ(CommandsRun(), commands);
   EXPECT_EQ(PlayMode, pmNone);
+  EXPECT_FALSE(f.PZakladki->isVisible());
 
   Press(f.LPomoc);
   EXPECT_EQ(openedDocuments.size(), 1u);

@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "screen_reader.h"
+
 // Xlib's macros (None, Bool, Status...) must not meet GoogleTest's templates.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -420,6 +422,99 @@ TEST_F(Desktop, CloseDuringABoardStartWaitsForIt) {
   int filled = -1;
   ASSERT_EQ(std::sscanf(last.c_str(), "exit code=0 filled=%d", &filled), 1) << last;
   EXPECT_GT(filled, 0);
+}
+
+// The game with its accessibility bridge on, as under a screen reader. The
+// bridge lets the reader see every key before the game does: it takes the
+// key from Qt and posts it again, so the report counts no keys here, and the
+// checks poll for the state each key brings.
+class ScreenReaderDesktop : public Desktop {
+ protected:
+  void SetUp() override {
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    Desktop::SetUp();
+  }
+  void TearDown() override {
+    Desktop::TearDown();
+    unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+  }
+
+  bool CursorReaches(std::pair<int, int> xy) {
+    return Poll([&](const State& s) { return s.Cursor() == xy && !s.Int("running"); });
+  }
+
+  // The cell of board position (x, y) as the reader finds it in the table.
+  Spoken CellAt(std::pair<int, int> xy) {
+    return reader.Cell("Plansza", xy.second - 1, xy.first - 1);
+  }
+
+  // Polls the reader until pred holds for the cell; false if it never does.
+  bool CellReaches(std::pair<int, int> xy, const std::function<bool(const Spoken&)>& pred) {
+    for (const auto end = Clock::now() + kPatience; Clock::now() < end;)
+      if (pred(CellAt(xy))) return true;
+    return false;
+  }
+
+  static std::string Place(std::pair<int, int> xy) {
+    return "Wiersz " + std::to_string(xy.second) + ", kolumna " + std::to_string(xy.first) + ": ";
+  }
+
+  ScreenReader reader;
+};
+
+// A screen reader on the accessibility bus finds every command by name with
+// its press, runs one, and follows the board: focus on the cursor cell after
+// the deal and after an arrow, the typed digit in the cell's name, a clash in
+// its description while the red frame shows.
+TEST_F(ScreenReaderDesktop, FollowsTheGame) {
+  ASSERT_TRUE(reader.Attach("Lomiza v", kPatience)) << "the game is not on the accessibility bus";
+  for (const char* name : {"Gra z komputerem", "Pomocnik", "Edycja", "Pomoc", "Łatwa",
+                           "Trudniejsza", "Trudna", "Od początku", "Minimalizuj", "Zamknij"}) {
+    const Spoken command = reader.Find(name, "push button");
+    EXPECT_EQ(command.name, name);
+    EXPECT_EQ(command.actions, std::vector<std::string>{"Press"}) << name;
+  }
+  EXPECT_TRUE(reader.Find("Łatwa").enabled);
+  EXPECT_FALSE(reader.Find("Od początku").enabled) << "greyed until a deal";
+  EXPECT_FALSE(reader.Find("Nowa plansza").showing) << "the assistant's menu is hidden";
+  EXPECT_EQ(reader.TableSize("Plansza"), (std::pair{9, 9}));
+
+  reader.TakeFocusEvents();
+  ASSERT_TRUE(reader.Act("Łatwa", "Press"));
+  State dealt;
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("mode") == 1 && !s.Int("running"); },
+                   kPatience, &dealt));
+  const auto cursor = dealt.Cursor();
+  EXPECT_TRUE(CellReaches(cursor, [](const Spoken& c) { return c.focused; }));
+  EXPECT_EQ(CellAt(cursor).name, Place(cursor) + "pusta");
+  const auto focused = reader.TakeFocusEvents();
+  ASSERT_FALSE(focused.empty());
+  EXPECT_EQ(focused.back(), Place(cursor) + "pusta");
+
+  const auto next = RightOfCursor(dealt);
+  Key(XK_Right);
+  ASSERT_TRUE(CursorReaches(next));
+  EXPECT_TRUE(CellReaches(next, [](const Spoken& c) { return c.focused; }));
+  EXPECT_FALSE(CellAt(cursor).focused);
+
+  const int fitting = FittingDigit(dealt, next.first, next.second);
+  Key(XK_0 + fitting);
+  const std::string typed = Place(next) + std::to_string(fitting) + ", wpisana";
+  EXPECT_TRUE(CellReaches(next, [&](const Spoken& c) { return c.name == typed; }))
+      << CellAt(next).name;
+
+  // A clash: described while its second of red lasts, and not after.
+  Key(XK_Left);
+  ASSERT_TRUE(CursorReaches(cursor));
+  const int clashing = ClashingDigit(dealt);
+  ASSERT_NE(clashing, 0);
+  Key(XK_0 + clashing);
+  const std::string clash = "Konflikt: " + std::to_string(clashing) + " stoi już w polu wiersz ";
+  EXPECT_TRUE(
+      CellReaches(cursor, [&](const Spoken& c) { return c.description.rfind(clash, 0) == 0; }));
+  ASSERT_TRUE(Poll([](const State& s) { return !s.Int("running"); }));
+  EXPECT_EQ(CellAt(cursor).description, "");
+  EXPECT_EQ(CellAt(cursor).name, Place(cursor) + "pusta");
 }
 
 }  // namespace
