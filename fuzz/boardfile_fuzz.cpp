@@ -16,6 +16,7 @@
 #include "invariants.h"
 #include "load_rule.h"
 #include "platform/cues.h"
+#include "platform/gate.h"
 #include "platform/waits.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"

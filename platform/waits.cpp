@@ -3,16 +3,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
-#include <utility>
+
+#include "platform/gate.h"
 
 namespace {
 double scale = 1.0;
-int commandDepth = 0;
-int commandsRun = 0;
-QPointer<QObject> doneContext;
-std::function<void()> commandsDone;
 }  // namespace
 
 void SetWaitScale(double s) {
@@ -23,6 +19,7 @@ double WaitScale() {
 }
 
 void ProcessMessages() {
+  InnerLoop loop;
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -33,38 +30,8 @@ void Wait(int ms) {
     ProcessMessages();
     return;
   }
+  InnerLoop inner;
   QEventLoop loop;
   QTimer::singleShot(scaled, &loop, &QEventLoop::quit);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-bool CommandRunning() {
-  return commandDepth > 0;
-}
-
-int CommandsRun() {
-  return commandsRun;
-}
-
-void SetCommandsDoneHandler(QObject* context, std::function<void()> handler) {
-  doneContext = context;
-  commandsDone = std::move(handler);
-}
-
-CommandScope::CommandScope() {
-  ++commandDepth;
-}
-
-CommandScope::~CommandScope() {
-  if (commandDepth == 1) {
-    // The waits left the player's input in the window system's queue. Taking
-    // it in while the command still runs hands it to whoever holds input, so
-    // input from a real desktop is held, and told apart, like any other.
-    QCoreApplication::processEvents();
-  }
-  if (--commandDepth > 0) return;
-  ++commandsRun;
-  // Held input runs after the command has fully returned, never nested in it,
-  // and never after whoever asked for it is gone.
-  if (doneContext && commandsDone) QTimer::singleShot(0, doneContext, commandsDone);
 }

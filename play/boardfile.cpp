@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "board.h"
+#include "platform/gate.h"
 #include "play/starts.h"
 #include "play/state.h"
 #include "ui/UGlowny.h"
@@ -43,6 +44,8 @@ QString AskWithDialog(const TFileQuestion& q) {
   // Replacing a board file needs no question, as saving over a game always did.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!q.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(q.defaultSuffix);
+  // The dialog is part of the command that asked: the window's input waits.
+  InnerLoop modal;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
@@ -50,6 +53,7 @@ QString AskWithDialog(const TFileQuestion& q) {
 std::function<QString(const TFileQuestion&)> AskFileName = AskWithDialog;
 
 std::function<void(const QString&)> ReportSaveError = [](const QString& text) {
+  InnerLoop modal;
   QMessageBox::critical(FGlowny, "Lomiza v", text);
 };
 

@@ -50,11 +50,10 @@ void LockEntered() {
 void SolveStep() {
   HidePopups();
   if (PlayMode != pmAssist) return;
-  CommandScope command;
   const auto filled = FillSingles();
   for (TCellPos pos : filled) DrawDigit(pos, dsBronze, Board(pos.X, pos.Y).Value);
   if (!filled.empty()) {
-    if (FilledCount == 81) CompleteGame();
+    CompleteWhenFull();
     return;
   }
   FGlowny->PProsba->show();
@@ -63,8 +62,11 @@ void SolveStep() {
   FGlowny->PProsba->hide();
 }
 
+void CompleteWhenFull() {
+  if (FilledCount == 81) CompleteGame();
+}
+
 void CompleteGame() {
-  CommandScope command;
   SetMenuFlags(false, false, false, false, true, false);
   LayoutMenu(MenuMode);
   FGlowny->PGratulacje->show();

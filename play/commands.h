@@ -8,6 +8,8 @@ void NewEmptyBoard();   // "Nowa plansza"
 void LockEntered();     // "Blokuj wstawione"
 void SolveStep();       // "Szukaj rozwiązania"
 void CompleteGame();    // the 81st cell has been filled
+// The one place of the rule that the 81st filled cell completes the game.
+void CompleteWhenFull();
 
 void SelectGameMenu();
 void SelectAssistMenu();

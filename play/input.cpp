@@ -62,19 +62,22 @@ void StepCursor(int key) {
   FrameCell(Cursor, FrameCursor);
 }
 
+TEntry EnterDigit(TCellPos pos, int digit) {
+  TCell& cell = Board(pos.X, pos.Y);
+  if (cell.Given || !InputAllowed()) return enRefused;
+  if (!CanPlace(pos, digit)) return enClash;
+  DrawDigit(pos, dsBronze, digit);
+  // The sprite covered the cursor frame; a cell the cursor has left keeps none.
+  if (pos == Cursor) FrameCell(Cursor, FrameCursor);
+  if (!cell.Filled) ++FilledCount;
+  cell.Filled = 1;
+  cell.Value = digit;
+  CompleteWhenFull();
+  return enPlaced;
+}
+
 void PlaceDigit(int digit) {
-  TCell& cell = Board(Cursor.X, Cursor.Y);
-  if (cell.Given) return;
-  if (CanPlace(Cursor, digit)) {
-    DrawDigit(Cursor, dsBronze, digit);
-    FrameCell(Cursor, FrameCursor);
-    if (!cell.Filled) ++FilledCount;
-    cell.Filled = 1;
-    cell.Value = digit;
-    if (FilledCount == 81) CompleteGame();
-    return;
-  }
-  CommandScope command;
+  if (EnterDigit(Cursor, digit) != enClash) return;
   PlayCue(1);
   ProcessMessages();
   FrameCell(ConflictPos, FrameConflict);

@@ -1,12 +1,12 @@
 // Board starts. The ones with pictures show the start picture, play a sweep
 // and draw the empty board before their cell pass; the cursor comes last.
-// They run as one command: input that arrives during the sweep waits.
+// Each runs inside the command that asked for it: input that arrives during
+// the sweep waits its turn.
 #include "play/starts.h"
 
 #include "board.h"
 #include "generator.h"
 #include "masks.h"
-#include "platform/waits.h"
 #include "random.h"
 #include "render/painter.h"
 #include "render/sweeps.h"
@@ -37,7 +37,6 @@ void EmptyCell(int x, int y) {
 }  // namespace
 
 void NewGame(TLevel level) {
-  CommandScope command;
   GenerateSolution();
   ChooseMask(level);
   MarkGivens();
@@ -50,7 +49,6 @@ void NewGame(TLevel level) {
 }
 
 void RestartGame() {
-  CommandScope command;
   Board = StartBoard;
   FilledCount = 0;
   IntroducePictures();
@@ -60,7 +58,6 @@ void RestartGame() {
 }
 
 void StartEmptyBoard() {
-  CommandScope command;
   ClearBoard();
   FilledCount = 0;
   IntroducePictures();
@@ -70,7 +67,6 @@ void StartEmptyBoard() {
 }
 
 void StartLoadedBoard() {
-  CommandScope command;
   StartBoard = Board;
   FilledCount = 0;
   IntroducePictures();

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/assets.h"
-#include "play/commands.h"
+#include "play/input.h"
 #include "play/state.h"
 #include "render/painter.h"
 #include "rules.h"
@@ -57,21 +57,8 @@ int PaletteDigitAt(int x, int y) {
 bool PickPaletteDigit(int x, int y) {
   const int d = PaletteDigitAt(x, y);
   if (!IsDigit(d) || Excluded[d]) return false;
-  // Keys do not close the palette: the board may have changed since it opened.
-  if (!CanPlace(paletteCell, d)) return false;
-  PlacePaletteDigit(d);
-  return true;
-}
-
-void PlacePaletteDigit(int digit) {
-  TCell& cell = Board(paletteCell.X, paletteCell.Y);
-  // A game the keys finished while the palette stayed open takes no more digits.
-  if (cell.Given || !InputAllowed()) return;
-  DrawDigit(paletteCell, dsBronze, digit);
-  // The sprite covered the cursor frame; a cell the cursor has left keeps none.
-  if (paletteCell == Cursor) FrameCell(Cursor, FrameCursor);
-  if (!cell.Filled) ++FilledCount;
-  cell.Filled = 1;
-  cell.Value = digit;
-  if (FilledCount == 81) CompleteGame();
+  // Keys do not close the palette: the board may have changed since it opened,
+  // and a game the keys finished meanwhile takes no more digits. The
+  // placement refuses both, silently: a pick is no typed clash.
+  return EnterDigit(paletteCell, d) == enPlaced;
 }

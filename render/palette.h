@@ -13,5 +13,5 @@ void ShowPalette(TCellPos pos, int x, int y);
 void ImHelpMouseDown(int x, int y);
 // The digit under (x, y) of the palette, or 0 in the border band 99..101.
 int PaletteDigitAt(int x, int y);
+// Puts the digit under (x, y) into the palette's cell: true when it went in.
 bool PickPaletteDigit(int x, int y);
-void PlacePaletteDigit(int digit);

@@ -61,7 +61,7 @@ class WindowTest : public ::testing::Test {
   void HoldKey(int key, const QString& text, int repeats) {
     static quint64 clock = 1000;
     auto send = [&](QEvent::Type type, quint64 at) {
-      QKeyEvent e(type, key, {}, quint32(key & 0xff) + 8, 0, 0, text);
+      QKeyEvent e(type, key, {}, 0x100 + quint32(key & 0xff), 0, 0, text);
       e.setTimestamp(at);
       QCoreApplication::sendEvent(window.get(), &e);
     };

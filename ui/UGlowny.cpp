@@ -1,5 +1,6 @@
 // The main window: components at their pixel places, event bindings, start-up,
-// dragging by the title strip, and the holding of input while a command runs.
+// dragging by the title strip. Every key, click and close passes the input
+// gate first.
 #include "ui/UGlowny.h"
 
 #include <QApplication>
@@ -16,8 +17,9 @@
 #include "board.h"
 #include "platform/assets.h"
 #include "platform/cues.h"
+#include "platform/gate.h"
+#include "platform/keys.h"
 #include "platform/translation.h"
-#include "platform/waits.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
 #include "play/commands.h"
@@ -31,11 +33,6 @@
 #include "ui/shortcuts.h"
 
 TFGlowny* FGlowny = nullptr;
-
-struct TFGlowny::HeldEvent {
-  QPointer<QWidget> target;
-  std::unique_ptr<QEvent> event;
-};
 
 namespace {
 
@@ -91,39 +88,6 @@ TImage* Picture(QWidget* parent, const char* name, int w, int h, const QString& 
   return image;
 }
 
-bool IsUserInput(QEvent::Type t) {
-  switch (t) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel: return true;
-    default: return false;
-  }
-}
-
-// The digit a key types. The keypad counts where it types digits, that is
-// with Num Lock on; with Num Lock off its keys navigate like the arrows.
-char DigitOfKey(const QKeyEvent* e) {
-  const QString text = e->text();
-  if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') return text[0].toLatin1();
-  return 0;
-}
-
-uint16_t VirtualKeyOf(const QKeyEvent* e) {
-  if (DigitOfKey(e)) return 0;
-  switch (e->key()) {
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Delete: return VK_DELETE;
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
@@ -154,13 +118,13 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   BindEvents();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  qApp->installEventFilter(this);
-  SetCommandsDoneHandler(this, [this] { ReleaseHeldInput(); });
+  // Every key press of the window comes to KeyEvent in its turn, before any
+  // control sees it: the form previews keys.
+  InstallInputGate(
+      this, [this](QKeyEvent* e, bool repeat) { KeyEvent(e, repeat); }, [this] { close(); });
 }
 
 TFGlowny::~TFGlowny() {
-  qApp->removeEventFilter(this);
-  SetCommandsDoneHandler(nullptr, nullptr);
   FreeDigitSprites();
   DropPrefetchedPictures();
   if (FGlowny == this) FGlowny = nullptr;
@@ -424,10 +388,9 @@ void TFGlowny::FormShow() {
 }
 
 void TFGlowny::closeEvent(QCloseEvent* e) {
-  // A close that arrives during a board start waits for it: the sweep and the
-  // cell pass still have sprites to draw.
-  if (CommandRunning()) {
-    closePending = true;
+  // A close that arrives during a board start waits its turn: the sweep and
+  // the cell pass still have sprites to draw.
+  if (!TakeCloseRequest()) {
     e->ignore();
     return;
   }
@@ -439,69 +402,13 @@ void TFGlowny::FormClose() {
   FreeDigitSprites();
 }
 
-bool TFGlowny::eventFilter(QObject* watched, QEvent* e) {
-  if (!IsUserInput(e->type())) return QWidget::eventFilter(watched, e);
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || w->window() != this) return QWidget::eventFilter(watched, e);
-  const bool repeat = IsKeyRepeat(e);
-  if (CommandRunning()) {
-    // Key repeats that come while a command waits are dropped: a key held
-    // through a wait must not run on once the wait is over.
-    if (!repeat) HoldInput(w, e);
-    return true;
-  }
-  if (e->type() == QEvent::KeyPress) {
-    KeyEvent(static_cast<QKeyEvent*>(e), repeat);
-    return true;
-  }
-  return QWidget::eventFilter(watched, e);
-}
-
-bool TFGlowny::IsKeyRepeat(const QEvent* e) {
-  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-  const auto* k = static_cast<const QKeyEvent*>(e);
-  if (k->isAutoRepeat()) return true;
-  // X11 repeats a held key as a release and a press with one time stamp. Qt
-  // flags the press only when it reads both at once, not when they waited in
-  // its queue through a command, so the pair is recognised here as well.
-  if (k->nativeScanCode() == 0) return false;
-  if (e->type() == QEvent::KeyRelease) {
-    released = {k->nativeScanCode(), k->timestamp()};
-    return false;
-  }
-  return released.scanCode == k->nativeScanCode() && released.timestamp == k->timestamp();
-}
-
 void TFGlowny::KeyEvent(QKeyEvent* e, bool repeat) {
   // Every key passes here first, before any control: the form previews keys.
   if (RunShortcut(e, repeat)) return;
+  TKeyMeaning meaning = MeaningOfKey(e);
   // A held digit acts once; its repeats would retype the cell or, worse, clash
   // again and again with a second of red each. Arrows repeat as they should.
-  if (repeat && DigitOfKey(e)) return;
-  uint16_t key = VirtualKeyOf(e);
-  if (key) FormKeyDown(key, ShiftStateOf(e));
-  char c = DigitOfKey(e);
-  if (c) FormKeyPress(c);
-}
-
-void TFGlowny::HoldInput(QWidget* target, QEvent* e) {
-  held.push_back(
-      std::make_unique<HeldEvent>(HeldEvent{target, std::unique_ptr<QEvent>(e->clone())}));
-}
-
-void TFGlowny::ReleaseHeldInput() {
-  // Runs the held input in order; one of them may start a command, which then
-  // holds the rest again until it ends.
-  while (!held.empty() && !CommandRunning()) {
-    std::unique_ptr<HeldEvent> next = std::move(held.front());
-    held.pop_front();
-    // A label hidden or disabled by the command meanwhile is no longer there
-    // to be clicked.
-    if (!next->target || !next->target->isVisible() || !next->target->isEnabled()) continue;
-    QCoreApplication::sendEvent(next->target, next->event.get());
-  }
-  if (!CommandRunning() && closePending) {
-    closePending = false;
-    close();
-  }
+  if (repeat && meaning.digit) return;
+  if (meaning.code) FormKeyDown(meaning.code, ShiftStateOf(e));
+  if (meaning.digit) FormKeyPress(meaning.digit);
 }

@@ -7,8 +7,6 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
-#include <deque>
-#include <memory>
 
 #include "platform/widgets.h"
 
@@ -74,9 +72,6 @@ class TFGlowny : public QWidget {
   bool Dragging = false;
   QPoint DragOrigin;
 
-  // True while input that came during a command still waits to be run.
-  bool HoldsInput() const { return !held.empty(); }
-
   // Start-up work when the window is first shown, and its release when the
   // window is closed by the system.
   void FormShow();
@@ -115,26 +110,15 @@ class TFGlowny : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void BuildComponents();
   void BindEvents();
+  // Every key press of the window, in its turn; repeat: the desktop's
+  // auto-repeat of a held key.
   void KeyEvent(class QKeyEvent* e, bool repeat);
-  // Whether a key event is the desktop's auto-repeat of a held key; notes
-  // every key release, against which the next press is judged.
-  bool IsKeyRepeat(const QEvent* e);
-  void HoldInput(QWidget* target, QEvent* e);
-  void ReleaseHeldInput();
 
   bool shown = false;
-  bool closePending = false;
-  struct {
-    quint32 scanCode = 0;
-    quint64 timestamp = 0;
-  } released;  // the last key released, to tell X11's repeats
-  struct HeldEvent;
-  std::deque<std::unique_ptr<HeldEvent>> held;
 };
 
 extern TFGlowny* FGlowny;

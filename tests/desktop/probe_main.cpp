@@ -18,7 +18,7 @@
 #include <string>
 
 #include "board.h"
-#include "platform/waits.h"
+#include "platform/gate.h"
 #include "play/state.h"
 #include "render/painter.h"
 #include "ui/UGlowny.h"
@@ -81,7 +81,7 @@ std::string State() {
                 "state exposed=%d running=%d holding=%d commands=%d input=%d repeats=%d "
                 "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d window=%lu",
                 FGlowny->windowHandle() && FGlowny->windowHandle()->isExposed(), CommandRunning(),
-                FGlowny->HoldsInput(), CommandsRun(), counter->input, counter->repeats,
+                HoldsInput(), CommandsRun(), counter->input, counter->repeats,
                 int(PlayMode), int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount,
                 BookmarkCount, static_cast<unsigned long>(FGlowny->winId()));
   return std::string(head) + " values=" + values + " givens=" + givens;

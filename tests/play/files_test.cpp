@@ -45,13 +45,20 @@ class Files : public WindowTest {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
+  // The file commands take clicks only while EDYCJA shows them.
+  void ShowFileMenu() {
+    if (!window->LWczytajPlansze->isVisible()) Click(window->LEdycja);
+  }
+
   void Load(const QString& path) {
     answer = path;
+    ShowFileMenu();
     Click(window->LWczytajPlansze);
   }
 
   void Save(const QString& path) {
     answer = path;
+    ShowFileMenu();
     Click(window->LZapiszStanPlanszy);
   }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "../window_fixture.h"
+#include "platform/gate.h"
 #include "platform/waits.h"
 #include "play/commands.h"
 #include "play/input.h"

@@ -14,6 +14,7 @@
 
 #include "../player.h"
 #include "../window_fixture.h"
+#include "platform/gate.h"
 #include "platform/waits.h"
 #include "play/boardfile.h"
 #include "ui/help.h"
@@ -25,7 +26,7 @@ class DesktopProgram : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     AskFileName = [this](const TFileQuestion& q) {
-      questions.push_back({q.title, CommandRunning()});
+      questions.push_back({q.title, InputEnabled});
       return QString();
     };
   }
@@ -62,7 +63,7 @@ class DesktopProgram : public WindowTest {
 
   struct Question {
     QString title;
-    bool duringCommand;
+    bool boardReady;  // the board start before it had ended
   };
   std::vector<Question> questions;
   int dialogsSeen = 0;
@@ -110,7 +111,7 @@ TEST_F(DesktopProgram, ShortcutDuringABoardStartWaitsForItToEnd) {
   });
   Click(window->LLatwo);
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_FALSE(questions[0].duringCommand);
+  EXPECT_TRUE(questions[0].boardReady);
 }
 
 TEST_F(DesktopProgram, SaveDialogSpeaksPolishAndOpensEmptyInTheDocuments) {

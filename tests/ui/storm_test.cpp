@@ -23,6 +23,7 @@
 #include "../../fuzz/invariants.h"
 #include "../window_fixture.h"
 #include "masks.h"
+#include "platform/gate.h"
 #include "platform/waits.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "../window_fixture.h"
+#include "platform/gate.h"
 #include "platform/waits.h"
 #include "play/commands.h"
 #include "play/starts.h"
@@ -336,10 +337,15 @@ TEST_F(Window, LabelsRunOnceOnADoubleClick) {
 // The call that releases held input belongs to the window: gone with it, it
 // never runs.
 TEST_F(Window, HeldInputIsNotReleasedAfterTheWindowIsGone) {
-  { CommandScope command; }
+  {
+    InnerLoop wait;
+    QTest::mouseClick(window->LLatwo, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(HoldsInput());
+  }
   window.reset();
   Settle();
   EXPECT_EQ(FGlowny, nullptr);
+  EXPECT_EQ(PlayMode, pmNone);
 }
 
 TEST_F(Window, CloseDuringACommandWaitsForIt) {

@@ -1,0 +1,271 @@
+// The input gate. It sits before the game's window as an application-wide
+// event filter and sees every key, click and close request for the window
+// before any widget does; eventFilter applies the rules of gate.h in order.
+//
+// Input that runs now is handed over by the gate itself, inside the command's
+// scope: keys to the window's key handler, everything else to its widget
+// again with sendEvent, which the filter then lets through. Held input is
+// replayed the same way, from the event loop, once the command has returned.
+#include "platform/gate.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+#include <memory>
+#include <utility>
+
+namespace {
+
+int depth = 0;            // open command scopes, inner loops included
+bool waited = false;      // the outermost command has run an inner loop
+bool delivering = false;  // the gate is handing input over, outside any inner loop
+int commandsRun = 0;
+
+bool IsUserInput(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel: return true;
+    default: return false;
+  }
+}
+
+bool IsPress(QEvent::Type t) {
+  return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick;
+}
+
+// A widget takes a press only while it can be seen and is not greyed.
+bool Takes(const QWidget* w) {
+  return w && w->isVisible() && w->isEnabled();
+}
+
+// Remembers the clicks whose press was dropped, so that their releases go too.
+class DroppedClicks {
+ public:
+  bool Drop(const QWidget* target, const QEvent* e) {
+    if (IsPress(e->type())) {
+      if (Takes(target)) return false;
+      buttons |= ButtonOf(e);
+      return true;
+    }
+    if (e->type() != QEvent::MouseButtonRelease || !(buttons & ButtonOf(e))) return false;
+    buttons &= ~ButtonOf(e);
+    return true;
+  }
+
+ private:
+  static Qt::MouseButton ButtonOf(const QEvent* e) {
+    return static_cast<const QMouseEvent*>(e)->button();
+  }
+  Qt::MouseButtons buttons;
+};
+
+void OpenScope();
+void CloseScope();
+
+// The span of one command.
+struct Scope {
+  Scope() { OpenScope(); }
+  ~Scope() { CloseScope(); }
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+};
+
+// One piece of held input: an event for its widget, a command, or a close.
+struct Held {
+  QPointer<QWidget> target;
+  std::unique_ptr<QEvent> event;
+  std::function<void()> command;
+  bool close = false;
+};
+
+class Gate : public QObject {
+ public:
+  Gate(QWidget* window, std::function<void(QKeyEvent*, bool)> keys, std::function<void()> close)
+      : QObject(window), window(window), keys(std::move(keys)), close(std::move(close)) {
+    qApp->installEventFilter(this);
+  }
+
+  bool Holds() const { return !held.empty(); }
+
+  void Run(std::function<void()> command) {
+    if (Busy() || Holds()) {
+      held.push_back({{}, {}, std::move(command), false});
+      return;
+    }
+    Dispatch([&] { command(); });
+  }
+
+  bool TakeClose() {
+    if (closing || (!Busy() && !Holds())) return true;
+    held.push_back({{}, {}, {}, true});
+    return false;
+  }
+
+  // Posted when the outermost command ends with input held.
+  void AskForReplay() {
+    if (replayAsked) return;
+    replayAsked = true;
+    QMetaObject::invokeMethod(
+        this, [this] { Replay(); }, Qt::QueuedConnection);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (!IsUserInput(e->type()) || !watched->isWidgetType()) return false;
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() != window) return false;
+    // The gate's own hand-over, and Qt's copies of it for the parents.
+    if (delivering && !QApplication::activeModalWidget()) return false;
+    e->accept();  // whatever becomes of it, no parent gets a copy
+    const bool repeat = IsKeyRepeat(e);
+    if (arriving.Drop(target, e)) return true;
+    if (Busy() || Holds()) {
+      if (!repeat) held.push_back({target, std::unique_ptr<QEvent>(e->clone()), {}, false});
+      return true;
+    }
+    Deliver(target, e, repeat);
+    return true;
+  }
+
+ private:
+  static bool Busy() { return depth > 0 || QApplication::activeModalWidget(); }
+
+  // Runs one command in its scope. Never inside another: the gate hands input
+  // over only when nothing runs.
+  template <typename Command>
+  void Dispatch(Command&& command) {
+    Q_ASSERT_X(depth == 0, "InputGate", "a command would run inside another");
+    Scope scope;
+    command();
+  }
+
+  void Deliver(QWidget* target, QEvent* e, bool repeat) {
+    Dispatch([&] {
+      if (e->type() == QEvent::KeyPress) {
+        keys(static_cast<QKeyEvent*>(e), repeat);
+        return;
+      }
+      const bool was = std::exchange(delivering, true);
+      QCoreApplication::sendEvent(target, e);
+      delivering = was;
+    });
+  }
+
+  void Replay() {
+    replayAsked = false;
+    while (!Busy() && Holds()) {
+      Held next = std::move(held.front());
+      held.pop_front();
+      if (next.close) {
+        // The game ends here; what came after the close is not run.
+        held.clear();
+        closing = true;
+        close();
+        closing = false;
+        return;
+      }
+      if (next.command) {
+        Dispatch(next.command);
+        continue;
+      }
+      // The press was judged as it came; its widget may be gone or greyed since.
+      if (!next.target || replaying.Drop(next.target, next.event.get())) continue;
+      if (IsPress(next.event->type()) && !Takes(next.target)) continue;
+      Deliver(next.target, next.event.get(), false);
+    }
+  }
+
+  // Whether a key event is the desktop's auto-repeat of a held key; notes
+  // every key release, against which the next press is judged.
+  bool IsKeyRepeat(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    if (k->isAutoRepeat()) return true;
+    // X11 repeats a held key as a release and a press with one time stamp. Qt
+    // flags the press only when it reads both at once, not when they waited in
+    // its queue through a command, so the pair is recognised here as well.
+    if (k->nativeScanCode() == 0) return false;
+    if (e->type() == QEvent::KeyRelease) {
+      released = {k->nativeScanCode(), k->timestamp()};
+      return false;
+    }
+    return released.scanCode == k->nativeScanCode() && released.timestamp == k->timestamp();
+  }
+
+  QWidget* window;
+  std::function<void(QKeyEvent*, bool)> keys;
+  std::function<void()> close;
+  std::deque<Held> held;
+  DroppedClicks arriving;   // presses dropped as they came
+  DroppedClicks replaying;  // held presses dropped in their turn
+  bool replayAsked = false;
+  bool closing = false;
+  struct {
+    quint32 scanCode = 0;
+    quint64 timestamp = 0;
+  } released;  // the last key released, to tell X11's repeats
+};
+
+QPointer<Gate> gate;
+
+void OpenScope() {
+  if (depth++ == 0) waited = false;
+}
+
+void CloseScope() {
+  if (depth == 1 && waited) {
+    // The inner loops left the player's input in the window system's queue.
+    // Taken in while the command still runs, it is held, and told apart from
+    // auto-repeats, like input that came any other way.
+    QCoreApplication::processEvents();
+    ++commandsRun;
+  }
+  if (--depth == 0 && gate && gate->Holds()) gate->AskForReplay();
+}
+
+}  // namespace
+
+void InstallInputGate(QWidget* window, std::function<void(QKeyEvent*, bool)> keys,
+                      std::function<void()> close) {
+  delete gate.data();
+  gate = new Gate(window, std::move(keys), std::move(close));
+}
+
+void RunInTurn(std::function<void()> command) {
+  if (gate) gate->Run(std::move(command));
+}
+
+bool TakeCloseRequest() {
+  return !gate || gate->TakeClose();
+}
+
+bool CommandRunning() {
+  return depth > 0 || QApplication::activeModalWidget();
+}
+
+bool HoldsInput() {
+  return gate && gate->Holds();
+}
+
+int CommandsRun() {
+  return commandsRun;
+}
+
+// An inner loop opens a scope of its own; at depth 0 it is the whole command.
+InnerLoop::InnerLoop() : wasDelivering(std::exchange(delivering, false)) {
+  OpenScope();
+  waited = true;
+}
+
+InnerLoop::~InnerLoop() {
+  CloseScope();
+  delivering = wasDelivering;
+}
