@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../window_fixture.h"
+#include "platform/gate.h"
 #include "platform/waits.h"
 #include "play/commands.h"
 #include "play/input.h"
