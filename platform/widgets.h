@@ -130,5 +130,18 @@ class TLabel : public QLabel {
   QAccessible::Role accessibleRole = QAccessible::StaticText;
 };
 
+// A ring drawn on top of the form around part of another widget: where
+// keyboard focus stands. The mouse goes through it.
+class TRing : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TRing(QWidget* form);
+  // Rings area, in target's own pixels, two pixels clear of it.
+  void Around(const QWidget* target, const QRect& area);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
 // A plain panel: a child widget without bevel at a fixed place.
 QWidget* MakePanel(QWidget* parent, int x, int y, int w, int h, bool visible = true);

@@ -30,6 +30,7 @@
 #include "render/palette.h"
 #include "ui/access.h"
 #include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/shortcuts.h"
 
 TFGlowny* FGlowny = nullptr;
@@ -122,6 +123,9 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   // control sees it: the form previews keys.
   InstallInputGate(
       this, [this](QKeyEvent* e, bool repeat) { KeyEvent(e, repeat); }, [this] { close(); });
+  // After the gate, whose filter it must come before: it sees each click of
+  // the mouse as the desktop sent it.
+  InstallKeyboardPath();
 }
 
 TFGlowny::~TFGlowny() {
@@ -404,7 +408,7 @@ void TFGlowny::FormClose() {
 
 void TFGlowny::KeyEvent(QKeyEvent* e, bool repeat) {
   // Every key passes here first, before any control: the form previews keys.
-  if (RunShortcut(e, repeat)) return;
+  if (RunShortcut(e, repeat) || RunKeyboardKey(e, repeat)) return;
   TKeyMeaning meaning = MeaningOfKey(e);
   // A held digit acts once; its repeats would retype the cell or, worse, clash
   // again and again with a second of red each. Arrows repeat as they should.

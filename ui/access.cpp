@@ -11,6 +11,7 @@
 
 #include "platform/widgets.h"
 #include "ui/UGlowny.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ class LabelAccess : public QAccessibleWidget {
   explicit LabelAccess(TLabel* label) : QAccessibleWidget(label) {}
 
   QAccessible::Role role() const override { return Label()->AccessibleRole(); }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = role() == QAccessible::Button;
+    s.focused = FocusStop() == widget();
+    return s;
+  }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     const QString name = Label()->accessibleName();
@@ -54,8 +61,20 @@ class PictureAccess : public QAccessibleWidget {
   explicit PictureAccess(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
 };
 
+// The focus ring only shows where focus is; the reader is told that itself.
+class RingAccess : public QAccessibleWidget {
+ public:
+  explicit RingAccess(QWidget* ring) : QAccessibleWidget(ring) {}
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = true;
+    return s;
+  }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == "TLabel") return new LabelAccess(static_cast<TLabel*>(object));
+  if (className == "TRing") return new RingAccess(static_cast<QWidget*>(object));
   if (className != "TImage") return nullptr;
   auto* image = static_cast<TImage*>(object);
   if (FGlowny && image == FGlowny->ImPlansza) return NewBoardAccess(image);

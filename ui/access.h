@@ -22,6 +22,8 @@ class QAccessibleInterface* NewBoardAccess(class QWidget* surface);
 void NoteCellDrawn(TCellPos pos);
 void NoteCellFramed(TCellPos pos, const QColor& colour);
 void NoteBoardPicture();
+// Keyboard focus moved to another command or to the board.
+void NoteFocusMoved();
 
 // The spoken text of a cell, e.g. "Wiersz 3, kolumna 5: 7, podana".
 QString CellName(TCellPos pos);

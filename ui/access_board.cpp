@@ -13,13 +13,15 @@
 #include "render/painter.h"
 #include "ui/UGlowny.h"
 #include "ui/access.h"
+#include "ui/keyboard.h"
 
 namespace {
 
 class BoardAccess;
 BoardAccess* boardAccess = nullptr;  // the board's interface while it exists
 
-TCellPos framed{0, 0};  // the cell ringed by the cursor frame
+TCellPos framed{0, 0};       // the cell ringed by the cursor frame
+bool boardStarting = false;  // a board picture shows; the cursor comes last
 struct {
   bool on = false;
   TCellPos at{0, 0};  // the cell that already holds the digit
@@ -75,7 +77,7 @@ class CellAccess : public QAccessibleInterface, public QAccessibleTableCellInter
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
-    s.focused = pos == framed;
+    s.focused = pos == framed && BoardHoldsFocus();
     s.readOnly = true;
     s.invisible = !FGlowny->ImPlansza->isVisible();
     return s;
@@ -198,7 +200,11 @@ void SendPending() {
   for (int i = 0; i < 81; ++i)
     if (cells[i] && boardAccess->Cell(i)->TakeNameChange())
       Send(boardAccess->Cell(i), QAccessible::NameChanged);
-  if (focus && OnBoard(framed)) Send(boardAccess->Cell(IndexOf(framed)), QAccessible::Focus);
+  if (!focus || !BoardHoldsFocus()) return;
+  if (OnBoard(framed))
+    Send(boardAccess->Cell(IndexOf(framed)), QAccessible::Focus);
+  else if (FocusStop())
+    Send(boardAccess, QAccessible::Focus);
 }
 
 void Post() {
@@ -252,6 +258,8 @@ void NoteCellFramed(TCellPos pos, const QColor& colour) {
     if (pos == framed) return;
     framed = pos;
     pending.focus = true;
+    // The cursor ends every board start, and a board start takes focus.
+    if (std::exchange(boardStarting, false)) FocusBoard();
   } else if (colour == FrameConflict) {
     clash = {true, pos};
     SendClashChange();
@@ -266,8 +274,20 @@ void NoteCellFramed(TCellPos pos, const QColor& colour) {
 
 void NoteBoardPicture() {
   framed = {0, 0};
+  boardStarting = true;
   clash.on = false;
   if (!QAccessible::isActive()) return;
   pending.cells.set();
+  Post();
+}
+
+void NoteFocusMoved() {
+  if (!QAccessible::isActive()) return;
+  if (!BoardHoldsFocus()) {
+    QAccessibleEvent event(FocusStop(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+    return;
+  }
+  pending.focus = true;
   Post();
 }

@@ -34,5 +34,9 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
     if (!repeat && Clickable(f.LWczytajPlansze)) LoadCommand();
     return true;
   }
+  if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
+    if (!repeat && Clickable(f.LClose)) FGlowny->LCloseClick();
+    return true;
+  }
   return false;
 }
