@@ -3,7 +3,8 @@
 // play from here. Each line read from standard input is a question; each
 // answer is one line.
 //
-//   state            the state of play and the input the window has seen
+//   state            the state of play, the input the window has seen and
+//                    where keyboard focus stands
 //   where NAME       the screen point at the middle of a named component
 //   cell X Y         the screen point at the middle of a board cell
 //
@@ -23,6 +24,7 @@
 #include "render/painter.h"
 #include "ui/UGlowny.h"
 #include "ui/application.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -81,10 +83,17 @@ std::string State() {
                 "state exposed=%d running=%d holding=%d commands=%d input=%d repeats=%d "
                 "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d window=%lu",
                 FGlowny->windowHandle() && FGlowny->windowHandle()->isExposed(), CommandRunning(),
-                HoldsInput(), CommandsRun(), counter->input, counter->repeats,
-                int(PlayMode), int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount,
-                BookmarkCount, static_cast<unsigned long>(FGlowny->winId()));
-  return std::string(head) + " values=" + values + " givens=" + givens;
+                HoldsInput(), CommandsRun(), counter->input, counter->repeats, int(PlayMode),
+                int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount, BookmarkCount,
+                static_cast<unsigned long>(FGlowny->winId()));
+  // Where keyboard focus stands, by the name a screen reader hears, with
+  // underscores for spaces; "-" before anything has taken it.
+  QString focus = FocusStop() ? FocusStop()->accessibleName() : "-";
+  if (FocusStop() == FGlowny->ImPlansza) focus = "Plansza";
+  if (focus.isEmpty()) focus = qobject_cast<QLabel*>(FocusStop())->text();
+  focus.replace(' ', '_');
+  return std::string(head) + " values=" + values + " givens=" + givens +
+         " focus=" + focus.toStdString();
 }
 
 std::string Point(const QWidget* w, QPoint inside) {
