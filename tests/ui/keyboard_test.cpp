@@ -5,11 +5,14 @@
 // keys.
 #include "ui/keyboard.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "../window_fixture.h"
 #include "platform/gate.h"
 #include "platform/widgets.h"
+#include "play/boardfile.h"
 #include "render/painter.h"
 #include "rules.h"
 
@@ -190,6 +193,31 @@ TEST_F(Keyboard, MenuKeyOpensThePaletteWhereARightClickWould) {
   Click(f.LTrudno);
   Key(Qt::Key_Menu);
   EXPECT_FALSE(f.PHelp->isVisible());
+}
+
+TEST_F(Keyboard, SaveAndLoadByKeys) {
+  TFGlowny& f = *window;
+  QTemporaryDir dir;
+  const QString path = dir.filePath("plansza.lmz");
+  AskFileName = [&](const TFileQuestion&) { return path; };
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Return);  // "Łatwa"
+  ASSERT_TRUE(TabTo(f.LEdycja));
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(TabTo(f.LZapiszStanPlanszy));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(QFileInfo(path).size(), 648);
+
+  const TBoard saved = Board;
+  const int digit = FittingDigit();
+  ASSERT_NE(digit, 0);
+  Type(char('0' + digit));
+  ASSERT_TRUE(TabTo(f.LWczytajPlansze));
+  Key(Qt::Key_Return);
+  AskFileName = AskWithDialog;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) EXPECT_EQ(Board(x, y).Value, saved(x, y).Value);
+  EXPECT_EQ(FocusStop(), f.ImPlansza) << "the loaded board takes focus";
 }
 
 }  // namespace
