@@ -41,5 +41,8 @@ rm -f "$number"
 if [[ "${1:-}" == --qt-bridge ]]; then
   shift
   export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  # Under the sanitizers, xkbcommon's bounded strndup of an unterminated
+  # keymap name, which the X platform reaches, is not the program's.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 fi
 "$@"
