@@ -1,6 +1,7 @@
 // The game on a real X server: a private Xvfb, input through XTest as a
 // player's keyboard and mouse give it (auto-repeat, double clicks, input
-// queued while the game waits), and the state read from the game's report.
+// queued while the game waits, keys alone), and the state read from the
+// game's report and, for a screen reader, over AT-SPI (screen_reader.h).
 // Every check polls for the state it expects; the only fixed pauses are the
 // player's own, such as holding a key.
 #include <fcntl.h>
