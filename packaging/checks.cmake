@@ -10,12 +10,12 @@ set(check_env
     LOMIZA_APP_ID=${LOMIZA_APP_ID}
     LOMIZA_FONT_PROBE=$<TARGET_FILE:lomiza_font_probe>)
 
-foreach(check IN ITEMS deb lintian contents entry metainfo starts prefix fonts)
+foreach(check IN ITEMS deb lintian contents entry metainfo starts prefix mime fonts)
   add_test(NAME packaging.${check} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/checks.sh ${check})
   set_tests_properties(packaging.${check} PROPERTIES ENVIRONMENT "${check_env}" TIMEOUT 300)
   if(check STREQUAL deb)
     set_tests_properties(packaging.deb PROPERTIES FIXTURES_SETUP lomiza_deb)
-  elseif(NOT check STREQUAL prefix)
+  elseif(NOT check MATCHES "^(prefix|mime)$")
     set_tests_properties(packaging.${check} PROPERTIES FIXTURES_REQUIRED lomiza_deb)
   endif()
 endforeach()

@@ -59,6 +59,7 @@ check_contents() {
   expected=$(sort <<EOF
 /usr/bin/lomiza
 /usr/share/applications/$app_id.desktop
+/usr/share/mime/packages/lomiza.xml
 /usr/share/metainfo/$app_id.metainfo.xml
 /usr/share/icons/hicolor/16x16/apps/lomiza.png
 /usr/share/icons/hicolor/32x32/apps/lomiza.png
@@ -109,7 +110,9 @@ check_entry() {
   local entry=$root/usr/share/applications/$app_id.desktop
   desktop-file-validate "$entry"
   [[ -z $(entry_value Path) ]] || fail "Path= is set; the game must not need a start folder"
-  [[ -x $root/usr/bin/$(entry_value Exec) ]] || fail "Exec= names no installed program"
+  local exec
+  read -r exec _ <<<"$(entry_value Exec)"
+  [[ -x $root/usr/bin/$exec ]] || fail "Exec= names no installed program"
   [[ -f $root/usr/bin/../share/lomiza/Help/LomizaH.htm ]] || fail "no help page in share/lomiza beside bin/"
   [[ $(entry_value Categories) == "Game;LogicGame;" ]] || fail "categories"
   [[ -n $(entry_value 'Name\[pl\]') && -n $(entry_value 'Comment\[pl\]') ]] || fail "no Polish name or comment"
@@ -176,6 +179,36 @@ check_prefix() {
   [[ -f $prefix/share/lomiza/Help/LomizaH.htm ]] || fail "no help page in $prefix/share/lomiza"
   grep -q '^Path=' "$prefix/share/applications/$app_id.desktop" && fail "the menu entry sets Path="
   echo "an install to $prefix keeps the help page in $prefix/share/lomiza"
+}
+
+# Installed to a prefix and registered as a package's triggers would register
+# it, a .lmz is a board file to the desktop, and the game opens it. Only the
+# prefix's data is seen: an installed game or a player's own choice must not
+# answer for it.
+check_mime() {
+  local prefix=$work/mime/usr type default
+  rm -rf "$work/mime"
+  mkdir -p "$work/mime/home" "$work/mime/config"
+  cmake --install "$LOMIZA_BUILD_DIR" --component game --prefix "$prefix" >/dev/null
+  update-mime-database "$prefix/share/mime"
+  update-desktop-database "$prefix/share/applications"
+  head -c 648 /dev/zero >"$work/mime/empty.lmz"
+  type=$(ask_prefix_desktop "$prefix" filetype "$work/mime/empty.lmz")
+  [[ $type == application/x-lomiza-board ]] || fail "a .lmz is '$type' to the desktop"
+  default=$(ask_prefix_desktop "$prefix" default "$type")
+  [[ $default == "$app_id.desktop" ]] || fail "a board file opens with '$default', not $app_id.desktop"
+  grep -q '^Exec=lomiza %f$' "$prefix/share/applications/$app_id.desktop" ||
+    fail "the menu entry does not hand the file to the game"
+  echo "a .lmz is $type and opens with $default"
+}
+
+# xdg-mime query $2 $3 with the data of prefix $1 alone. With no desktop named
+# xdg-mime reads the shared-mime-info database through mimetype(1).
+ask_prefix_desktop() {
+  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+    XDG_DATA_DIRS="$1/share" XDG_DATA_HOME="$work/mime/home" \
+    XDG_CONFIG_HOME="$work/mime/config" XDG_CONFIG_DIRS="$work/mime/config" \
+    xdg-mime query "$2" "$3"
 }
 
 # True when the package's Depends names package $1 (as one of alternatives too).

@@ -190,8 +190,8 @@ class Gate : public QObject {
     const auto* k = static_cast<const QKeyEvent*>(e);
     if (k->isAutoRepeat()) return true;
     // X11 repeats a held key as a release and a press with one time stamp. Qt
-    // flags the press only when it reads both at once, not when they waited in
-    // its queue through a command, so the pair is recognised here as well.
+    // flags the press only when it reads both from the server at once, which a
+    // busy moment can part, so the pair is recognised here as well.
     if (k->nativeScanCode() == 0) return false;
     if (e->type() == QEvent::KeyRelease) {
       released = {k->nativeScanCode(), k->timestamp()};
@@ -221,13 +221,7 @@ void OpenScope() {
 }
 
 void CloseScope() {
-  if (depth == 1 && waited) {
-    // The inner loops left the player's input in the window system's queue.
-    // Taken in while the command still runs, it is held, and told apart from
-    // auto-repeats, like input that came any other way.
-    QCoreApplication::processEvents();
-    ++commandsRun;
-  }
+  if (depth == 1 && waited) ++commandsRun;
   if (--depth == 0 && gate && gate->Holds()) gate->AskForReplay();
 }
 

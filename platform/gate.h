@@ -50,10 +50,9 @@ bool HoldsInput();
 int CommandsRun();
 
 // Marks a local event loop run by a command: a wait, which keeps painting
-// while the player's input stays in the window system's queue, or a modal
-// dialog. Input for the window that comes meanwhile waits for the command to
-// end. A loop outside any command (a test calling a command directly) counts
-// as a command of its own.
+// while the player goes on pressing keys and clicking, or a modal dialog.
+// Input for the window that comes meanwhile waits for the command to end. A loop outside any
+// command (a test calling a command directly) counts as a command of its own.
 class InnerLoop {
  public:
   InnerLoop();

@@ -67,10 +67,11 @@ TKeyMeaning MeaningOfKey(const QKeyEvent* e) {
   const int key = e->key();
   if (e->modifiers() & Qt::KeypadModifier) {
     const char digit = KeypadDigit(key);
-    // Shift inverts Num Lock for the keypad: Shift+End with Num Lock on is
-    // still the player's 1.
-    const bool typesDigits =
-        (key >= Qt::Key_0 && key <= Qt::Key_9) != bool(e->modifiers() & Qt::ShiftModifier);
+    // What the key typed tells whether Num Lock is on, and Shift inverts Num
+    // Lock for the keypad: Shift+End with Num Lock on is still the player's 1.
+    const bool numLock =
+        (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period || key == Qt::Key_Comma;
+    const bool typesDigits = numLock != bool(e->modifiers() & Qt::ShiftModifier);
     if (typesDigits) return {0, IsDigitChar(digit) ? digit : char(0)};
     return {KeypadCode(digit), 0};
   }

@@ -8,9 +8,17 @@
 // surface is backed at it and drawn from the art set made for it.
 #pragma once
 
+#include <QByteArray>
+
 // Call before the QApplication is made. Rounds the platform's factor and, as
-// Qt never rounds QT_SCALE_FACTOR itself, that variable's value too.
+// Qt never rounds the factors it is given in the environment, the values of
+// QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS too.
 void UseWholeScaleFactors();
 
 // The factor the rounding makes of a fractional one: 1.5 -> 1, 1.75 -> 2.
 double WholeScaleFactor(double factor);
+
+// A QT_SCREEN_SCALE_FACTORS value with each factor rounded: entries are
+// separated by ';' and are a factor or name=factor ("1.5;DP-1=1.75" ->
+// "1;DP-1=2"). What is not a factor stays as it was, for Qt to judge.
+QByteArray WholeScreenScaleFactors(const QByteArray& list);

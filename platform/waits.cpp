@@ -21,7 +21,7 @@ double WaitScale() {
 void ProcessMessages() {
   InnerLoop loop;
   QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QCoreApplication::processEvents();
 }
 
 void Wait(int ms) {
@@ -33,5 +33,5 @@ void Wait(int ms) {
   InnerLoop inner;
   QEventLoop loop;
   QTimer::singleShot(scaled, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  loop.exec();
 }

@@ -1,12 +1,32 @@
 // Qt implementation of the form's building blocks.
 #include "platform/widgets.h"
 
+#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 
 #include "platform/assets.h"
+
+namespace {
+
+// The logical pixel that holds a press. Above 100 % a press falls between
+// logical pixels, and rounding would hand the right or lower half of a pixel
+// to its neighbour: at 200 % the last device pixel of a cell's last column
+// would land in the next cell. Qt's widget window rounds a press before the
+// widget sees it and keeps the exact place only as the scene position, in
+// the window's pixels; that is taken when it agrees with the rounded one (an
+// event sent straight to a widget has the widget's own place there).
+QPoint PixelOf(const QWidget* w, const QMouseEvent* e) {
+  const QPointF exact = e->scenePosition() - QPointF(w->mapTo(w->window(), QPoint()));
+  const QPointF off = exact - e->position();
+  const QPointF p = qAbs(off.x()) <= 0.5 && qAbs(off.y()) <= 0.5 ? exact : e->position();
+  return {qFloor(p.x()), qFloor(p.y())};
+}
+
+}  // namespace
 
 int ShiftStateOf(const QInputEvent* event, bool doubleClick) {
   int s = 0;
@@ -119,6 +139,15 @@ void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
 void TImage::paintEvent(QPaintEvent* e) {
   const QImage& shown = Canvas();
   QPainter p(this);
+  // Outside the shape the pixels are replaced, not painted over: they must
+  // end up transparent whatever the backing store held there.
+  if (!shape.isEmpty()) {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setClipRegion(QRegion(rect()) - shape);
+    p.fillRect(rect(), Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setClipRegion(shape);
+  }
   // At the surface's own scale the copy is one to one; a screen between the
   // sets (a factor the rounding did not reach) is served smoothly.
   if (!qFuzzyCompare(devicePixelRatioF(), qreal(scale)))
@@ -133,7 +162,7 @@ void TImage::paintEvent(QPaintEvent* e) {
 
 void TImage::mousePressEvent(QMouseEvent* e) {
   pressedInside = true;
-  const QPoint pos = e->position().toPoint();
+  const QPoint pos = PixelOf(this, e);
   emit MouseDown(e->button(), ShiftStateOf(e), pos.x(), pos.y());
 }
 
@@ -141,14 +170,14 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* e) {
   // The second press of a double click reaches the board as a press with the
   // double bit, which its handler ignores, and never makes a second click.
   pressedInside = false;
-  const QPoint pos = e->position().toPoint();
+  const QPoint pos = PixelOf(this, e);
   emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
   // Like a label's, an image's click is a left press and release over it.
   const bool click =
-      pressedInside && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+      pressedInside && e->button() == Qt::LeftButton && rect().contains(PixelOf(this, e));
   if (e->buttons() == Qt::NoButton || click) pressedInside = false;
   if (click) emit Click();
 }
@@ -191,7 +220,7 @@ void TLabel::showEvent(QShowEvent* e) {
 
 void TLabel::mousePressEvent(QMouseEvent* e) {
   pressedInside = true;
-  const QPoint pos = e->position().toPoint();
+  const QPoint pos = PixelOf(this, e);
   emit MouseDown(e->button(), ShiftStateOf(e), pos.x(), pos.y());
 }
 
@@ -199,17 +228,17 @@ void TLabel::mouseDoubleClickEvent(QMouseEvent* e) {
   // The second press of a double click is a press but no click: a label runs
   // its command once however fast it is clicked.
   pressedInside = false;
-  const QPoint pos = e->position().toPoint();
+  const QPoint pos = PixelOf(this, e);
   emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
 }
 
 void TLabel::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
+  const QPoint pos = PixelOf(this, e);
   emit MouseMove(ShiftStateOf(e), pos.x(), pos.y());
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
+  const QPoint pos = PixelOf(this, e);
   emit MouseUp(e->button(), ShiftStateOf(e), pos.x(), pos.y());
   // A click is a left press and release over the label.
   const bool click = pressedInside && e->button() == Qt::LeftButton && rect().contains(pos);
@@ -242,6 +271,17 @@ void TRing::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
   p.setPen(QPen(QColor(255, 236, 190, 160), 1));
   p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+}
+
+QRegion RoundedShape(QSize size, int radius) {
+  QBitmap shape(size);
+  shape.fill(Qt::color0);
+  QPainter painter(&shape);
+  painter.setBrush(Qt::color1);
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(QRect(QPoint(), size), radius, radius);
+  painter.end();
+  return QRegion(shape);
 }
 
 QWidget* MakePanel(QWidget* parent, int x, int y, int w, int h, bool visible) {

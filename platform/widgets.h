@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QLabel>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
 
@@ -62,6 +63,9 @@ class TImage : public QWidget {
   void FillRects(const std::vector<QRect>& rects, const QColor& colour);
   // Shows the picture scaled to the widget (used by the bookmark list).
   void SetStretched(bool on) { stretched = on; }
+  // Shows the surface only inside region (logical pixels) and paints the rest
+  // transparent, so that a translucent window shows the desktop there.
+  void SetShape(const QRegion& region) { shape = region; }
 
  signals:
   void MouseDown(Qt::MouseButton button, int shift, int x, int y);
@@ -90,6 +94,7 @@ class TImage : public QWidget {
   std::vector<Stroke> strokes;
   int scale = 0;  // 0: to be backed (and its picture decoded) when next needed
   bool stretched = false;
+  QRegion shape;  // empty: the whole surface shows
   bool pressedInside = false;
 };
 
@@ -142,6 +147,10 @@ class TRing : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
 };
+
+// A rectangle of size with rounded corners of radius, cut along whole
+// logical pixels as a window mask is.
+QRegion RoundedShape(QSize size, int radius);
 
 // A plain panel: a child widget without bevel at a fixed place.
 QWidget* MakePanel(QWidget* parent, int x, int y, int w, int h, bool visible = true);

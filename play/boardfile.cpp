@@ -12,6 +12,7 @@
 
 #include "board.h"
 #include "platform/gate.h"
+#include "play/bookmarks.h"
 #include "play/starts.h"
 #include "play/state.h"
 #include "ui/UGlowny.h"
@@ -92,7 +93,11 @@ bool IsPlayableImage(const char* image) {
 bool LoadBoardFile() {
   const QString name = AskFileName({false, "Otwórz planszę", kFilter, QString(), DialogFolder()});
   if (name.isEmpty()) return false;
-  QFile file(name);
+  return LoadBoardFrom(name);
+}
+
+bool LoadBoardFrom(const QString& path) {
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   char image[sizeof(TBoard)];
   if (file.read(image, sizeof image) != qint64(sizeof image)) return false;
@@ -109,4 +114,12 @@ void SaveCommand() {
 void LoadCommand() {
   HidePopups();
   if (LoadBoardFile()) StartLoadedBoard();
+}
+
+void OpenBoardFile(const QString& path) {
+  HidePopups();
+  if (LoadBoardFrom(path))
+    StartLoadedBoard();
+  else
+    ShowStatus(QString("Nie wczytano planszy z pliku „%1”").arg(QFileInfo(path).fileName()));
 }

@@ -35,9 +35,16 @@ void SaveBoardFile();
 // reading only; a file shorter than 648 bytes, or one whose given or filled
 // cell holds a Value outside 1..9, is refused and Board stays as it was.
 bool LoadBoardFile();
+// The same for the file at path, without a question: a file from the command
+// line or dropped on the window.
+bool LoadBoardFrom(const QString& path);
 
 // True when a 648-byte image keeps the limit that drawing and rules rely on.
 bool IsPlayableImage(const char* image);
 
 void SaveCommand();  // "Zapisz planszę"
 void LoadCommand();  // "Wczytaj planszę"
+// A file from the command line or dropped on the window, loaded as
+// "Wczytaj planszę" loads; a refused one leaves everything as it was and says
+// so in the status line.
+void OpenBoardFile(const QString& path);

@@ -53,9 +53,7 @@ void UpdateBookmarkLabels() {
 void InsertBookmarkCommand() {
   HidePopups();
   AddBookmark();
-  FGlowny->LStatus->setText(QString("Zakładka nr %1 wstawiono").arg(BookmarkCount));
-  // A running countdown is not restarted: the text goes when the first one ends.
-  if (!FGlowny->TZegar->isActive()) FGlowny->TZegar->start();
+  ShowStatus(QString("Zakładka nr %1 wstawiono").arg(BookmarkCount));
   ShowBookmarksEnabled = true;
   if (BookmarkCount >= 5) BookmarkEnabled = false;
   LayoutMenu(MenuMode);
@@ -66,6 +64,12 @@ void OpenBookmarkList() {
   UpdateBookmarkLabels();
   FGlowny->PZakladki->show();
   FGlowny->PZakladki->raise();
+}
+
+void ShowStatus(const QString& text) {
+  FGlowny->LStatus->setText(text);
+  // A running countdown is not restarted: the text goes when the first one ends.
+  if (!FGlowny->TZegar->isActive()) FGlowny->TZegar->start();
 }
 
 void TZegarTimer() {

@@ -17,6 +17,7 @@ void IntroducePictures() {
   DrawStartPicture();
   PlayClearAnimation();
   DrawBoardPicture();
+  BoardShown = true;
 }
 
 // The cell of a counting pass that keeps a digit: drawn, Filled, counted.

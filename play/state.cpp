@@ -8,6 +8,7 @@ TLevel Level = lvEasy;
 TMenuMode MenuMode = mmGame;
 bool InputEnabled = false;
 bool SolutionShown = false;
+bool BoardShown = false;
 bool RestartEnabled = false;
 bool LockEnabled = false;
 bool SolveEnabled = false;
@@ -37,6 +38,7 @@ void ResetPlayState() {
   MenuMode = mmGame;
   InputEnabled = false;
   SolutionShown = false;
+  BoardShown = false;
   SetMenuFlags(false, false, false, false, false, false);
   StartDir.clear();
 }

@@ -18,6 +18,7 @@ extern TLevel Level;
 extern TMenuMode MenuMode;
 extern bool InputEnabled;   // keys and board clicks pass when this or pmEntry
 extern bool SolutionShown;  // the grey overlay is on the board
+extern bool BoardShown;     // a board stands on the screen, not the start picture
 
 // Each enables one command label of the side menu.
 extern bool RestartEnabled;        // "Od początku"

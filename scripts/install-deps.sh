@@ -8,12 +8,13 @@
 set -euo pipefail
 
 # A compiler, CMake, Ninja, Qt, libjpeg, and what the game takes from the
-# system at run time: its fonts and Qt's Polish translation.
+# system at run time: its fonts, Qt's Polish translation, and Qt's Wayland
+# plugin, without which a Wayland desktop runs it through XWayland.
 play=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   libjpeg62-turbo-dev
-  fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
+  fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n qt6-wayland
 )
 # cpack's Debian generator: dpkg-shlibdeps and dpkg-buildflags, and file to
 # tell programs from data.
@@ -24,8 +25,10 @@ test=(
   libgtest-dev libbenchmark-dev
   xvfb x11-apps x11-xserver-utils imagemagick xdotool libx11-dev libxtst-dev
   dbus-daemon dbus-bin at-spi2-core libatspi2.0-dev
+  sway grim wtype python3
   clang libclang-rt-14-dev
   fakeroot lintian desktop-file-utils appstream fontconfig
+  shared-mime-info xdg-utils libfile-mimeinfo-perl xclip
 )
 
 case ${1:-test} in

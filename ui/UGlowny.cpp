@@ -4,13 +4,12 @@
 #include "ui/UGlowny.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -22,6 +21,7 @@
 #include "platform/translation.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
+#include "play/clipboard.h"
 #include "play/commands.h"
 #include "play/input.h"
 #include "play/state.h"
@@ -106,16 +106,19 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   setFixedSize(700, 500);
   setWindowTitle("Lomiza v");
   setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
   // The window picture has rounded corners; outside them the desktop shows.
-  QBitmap shape(size());
-  shape.fill(Qt::color0);
-  QPainter painter(&shape);
-  painter.setBrush(Qt::color1);
-  painter.setPen(Qt::NoPen);
-  painter.drawRoundedRect(rect(), 14, 14);
-  painter.end();
+  // The background paints the corners transparent and the mask keeps presses
+  // out of them. Wayland takes a mask for the input region alone, so there
+  // the window is translucent. On X11 the mask cuts the corners out itself,
+  // and the window keeps its opaque visual: a translucent one is cleared by
+  // the server when mapped, a blank first frame before the game's own.
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    setAttribute(Qt::WA_TranslucentBackground);
+  const QRegion shape = RoundedShape(size(), 14);
   setMask(shape);
   BuildComponents();
+  ImTlo->SetShape(shape);
   BindEvents();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -400,6 +403,19 @@ void TFGlowny::closeEvent(QCloseEvent* e) {
   }
   FormClose();
   e->accept();
+}
+
+void TFGlowny::dragEnterEvent(QDragEnterEvent* e) {
+  if (DropCommand(*e->mimeData())) e->acceptProposedAction();
+}
+
+void TFGlowny::dropEvent(QDropEvent* e) {
+  // The drop's data goes with the event; the command keeps what it needs and
+  // runs in its turn, after a board start that runs now.
+  std::function<void()> command = DropCommand(*e->mimeData());
+  if (!command) return;
+  e->acceptProposedAction();
+  RunInTurn(std::move(command));
 }
 
 void TFGlowny::FormClose() {

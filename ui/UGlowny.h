@@ -110,6 +110,9 @@ class TFGlowny : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // A board file or a puzzle's text dropped on the window (see DropCommand).
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   void BuildComponents();

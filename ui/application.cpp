@@ -2,9 +2,12 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "platform/cues.h"
+#include "platform/gate.h"
 #include "platform/scale.h"
+#include "play/boardfile.h"
 #include "ui/UGlowny.h"
 
 int RunGame(int& argc, char** argv, const std::function<void()>& started) {
@@ -17,6 +20,13 @@ int RunGame(int& argc, char** argv, const std::function<void()>& started) {
   TFGlowny window;
   FGlowny = &window;
   window.show();
+  // A board file named on the command line, as a file manager names one,
+  // loads from the message loop, once the window is up, and in its turn like
+  // a click on "Wczytaj planszę".
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1)
+    QTimer::singleShot(0, &window,
+                       [path = arguments[1]] { RunInTurn([path] { OpenBoardFile(path); }); });
   if (started) started();
   const int code = app.exec();
   FinishLoadingCues();

@@ -7,6 +7,7 @@
 
 #include "platform/cues.h"
 #include "play/boardfile.h"
+#include "play/clipboard.h"
 #include "play/state.h"
 #include "ui/UGlowny.h"
 #include "ui/help.h"
@@ -36,6 +37,18 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
     if (!repeat && Clickable(f.LClose)) FGlowny->LCloseClick();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)) {
+    if (!repeat) PasteCommand();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_C)) {
+    if (!repeat) CopyCommand(lcGivens);
+    return true;
+  }
+  if (key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)) {
+    if (!repeat) CopyCommand(lcAsItStands);
     return true;
   }
   return false;

@@ -1,11 +1,13 @@
 // Keyboard shortcuts that desktop players expect: F1 for the help page,
-// Ctrl+S for "Zapisz planszę" and Ctrl+O for "Wczytaj planszę".
+// Ctrl+S for "Zapisz planszę" and Ctrl+O for "Wczytaj planszę"; Ctrl+V, Ctrl+C
+// and Ctrl+Shift+C for puzzles through the clipboard, which no label offers.
 #pragma once
 
 class QKeyEvent;
 
 // Runs the shortcut of a key press, exactly as a click on its label would,
 // and only when that label could take the click: shown and enabled (for
-// Ctrl+S also SaveEnabled). True when the key is a shortcut, done or not, so
-// it goes no further; a held key acts once (repeat: the press is a repeat).
+// Ctrl+S also SaveEnabled); the clipboard's keys work in every menu. True
+// when the key is a shortcut, done or not, so it goes no further; a held key
+// acts once (repeat: the press is a repeat).
 bool RunShortcut(const QKeyEvent* e, bool repeat);

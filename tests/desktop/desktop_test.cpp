@@ -12,13 +12,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "screen_reader.h"
 
@@ -162,7 +165,9 @@ class Desktop : public ::testing::Test {
     ASSERT_NE(display, nullptr) << "no Xvfb";
     int event, error, major, minor;
     ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor));
-    game.Start({LOMIZA_PROBE}, displayName);
+    std::vector<std::string> argv{LOMIZA_PROBE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    game.Start(argv, displayName);
     ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }))
         << "the window never showed";
     // Without a window manager the keyboard follows the pointer.
@@ -252,6 +257,28 @@ class Desktop : public ::testing::Test {
     KeyEdge(sym, false);
   }
 
+  // What a window manager sends for Alt+F4 or the title bar's close button.
+  void AskToClose() {
+    const Window window = std::stoul(Ask().fields.at("window"));
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &close);
+    XSync(display, False);
+  }
+
+  // The last line the game printed once it has ended with code 0.
+  std::string ExitLine() {
+    EXPECT_EQ(game.WaitForExit(kPatience), 0) << "the game did not end";
+    std::string last;
+    for (std::string line; !(line = game.ReadLine(kPatience)).empty();) last = line;
+    return last;
+  }
+
   // Deals a board at level 1 and waits until it is in play.
   State Deal() {
     Click(Where("LLatwo"));
@@ -291,10 +318,26 @@ class Desktop : public ::testing::Test {
     return {x, y};
   }
 
+  // A key pressed with modifiers held, as a player's chord.
+  void Chord(std::vector<KeySym> modifiers, KeySym sym) {
+    for (KeySym m : modifiers) KeyEdge(m, true);
+    Key(sym);
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) KeyEdge(*m, false);
+  }
+
+  // The status line's text.
+  std::string StatusLine() {
+    game.Write("status");
+    const std::string line = game.ReadLine(kPatience);
+    EXPECT_EQ(line.rfind("status", 0), 0u) << "answer: " << line;
+    return line.size() > 7 ? line.substr(7) : "";
+  }
+
   Display* display = nullptr;
   std::string displayName;
   Child server, game;
   int sent = 0;
+  std::vector<std::string> arguments;  // the game's command line after its name
 
  private:
   void StartServer() {
@@ -396,16 +439,7 @@ TEST_F(Desktop, KeypadNavigatesWithNumLockOffAndTypesWithItOn) {
 TEST_F(Desktop, CloseDuringABoardStartWaitsForIt) {
   Click(Where("LLatwo"));
   ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
-  const Window window = std::stoul(Ask().fields.at("window"));
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = window;
-  close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &close);
-  XSync(display, False);
+  AskToClose();
   // X11 queues the close with the player's input, so it comes once the start
   // has ended; the game must then end, neither losing the close nor crashing.
   bool runningAfterClose = false;
@@ -423,6 +457,257 @@ TEST_F(Desktop, CloseDuringABoardStartWaitsForIt) {
   int filled = -1;
   ASSERT_EQ(std::sscanf(last.c_str(), "exit code=0 filled=%d", &filled), 1) << last;
   EXPECT_GT(filled, 0);
+}
+
+// "Trudna", "Wczytaj planszę" and "Łatwa" clicked during a sweep: the
+// level-3 board, then the open dialog; "Łatwa" waits behind the dialog and
+// deals only once the player has closed it.
+TEST_F(Desktop, InputHeldBeforeADialogWaitsUntilItCloses) {
+  Click(Where("LEdycja"));
+  Settled();
+  const auto hard = Where("LTrudno"), load = Where("LWczytajPlansze"), easy = Where("LLatwo");
+  Click(easy);
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  Click(hard);
+  Click(load);
+  Click(easy);
+  State asked;
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("dialog") == 1; }, kPatience, &asked))
+      << "the open dialog never came";
+  EXPECT_EQ(asked.Int("level"), 3);
+  EXPECT_EQ(asked.Int("holding"), 1) << "the held click ran behind the dialog";
+  MoveTo(Where("dialog"));  // without a window manager the keyboard follows the pointer
+  Key(XK_Escape);
+  const State s = Settled();
+  EXPECT_EQ(s.Int("dialog"), 0);
+  EXPECT_EQ(s.Int("level"), 1);
+  EXPECT_EQ(s.Int("commands"), asked.Int("commands") + 2) << "the dialog, then one deal";
+}
+
+// Clicks on "Od początku" and "Zapisz planszę" while the first deal greys
+// them: once it has ended, neither restarts the board nor opens a dialog.
+TEST_F(Desktop, GreyedCommandsClickedDuringTheFirstDealTakeNothing) {
+  Click(Where("LEdycja"));
+  const int commands = Settled().Int("commands");
+  const auto restart = Where("LrozdajPonownie"), save = Where("LZapiszStanPlanszy");
+  Click(Where("LLatwo"));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  Click(restart);
+  Click(save);
+  const State s = Settled();
+  EXPECT_EQ(s.Int("commands"), commands + 1) << "the board was started again";
+  EXPECT_EQ(s.Int("dialog"), 0) << "the save dialog came up";
+}
+
+// A close asked for during a deal, then a click on "Trudna": the game ends
+// after the deal, and the click that came after the close never deals.
+TEST_F(Desktop, CloseComesInItsTurn) {
+  const auto hard = Where("LTrudno");
+  Click(Where("LLatwo"));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  AskToClose();
+  Click(hard);
+  const std::string last = ExitLine();
+  int filled = -1, level = -1;
+  ASSERT_EQ(std::sscanf(last.c_str(), "exit code=0 filled=%d level=%d", &filled, &level), 2)
+      << last;
+  EXPECT_EQ(level, 1);
+}
+
+// Shift and Ctrl held with a digit type the digit, as without them.
+TEST_F(Desktop, DigitsTypeWithShiftOrCtrlHeld) {
+  const State dealt = Deal();
+  const auto [cx, cy] = dealt.Cursor();
+  const auto next = RightOfCursor(dealt);
+  for (const KeySym modifier : {XK_Control_L, XK_Shift_L}) {
+    const State before = Settled();
+    const auto [x, y] = before.Cursor();
+    const int digit = FittingDigit(before, x, y);
+    ASSERT_NE(digit, 0);
+    KeyEdge(modifier, true);
+    Key(XK_0 + digit);
+    KeyEdge(modifier, false);
+    EXPECT_EQ(Settled().Value(x, y), digit) << XKeysymToString(modifier);
+    Key(XK_Right);
+  }
+  const State s = Settled();
+  EXPECT_NE(s.Value(cx, cy), 0);
+  EXPECT_NE(s.Value(next.first, next.second), 0);
+}
+
+// The X clipboard with another program on the other side: xclip puts text
+// there and reads it back, as a text editor or a web browser would.
+class DesktopClipboard : public Desktop {
+ protected:
+  // Offers text as the clipboard's owner; xclip serves it from the
+  // background until another program takes the clipboard or the server ends.
+  void Offer(const std::string& text) {
+    FILE* xclip = popen(
+        ("DISPLAY=" + displayName + " xclip -selection clipboard -i 2>/dev/null").c_str(), "w");
+    ASSERT_NE(xclip, nullptr);
+    fwrite(text.data(), 1, text.size(), xclip);
+    ASSERT_EQ(pclose(xclip), 0) << "xclip could not take the clipboard";
+    // xclip takes the clipboard after it has gone to the background: the text
+    // is on offer once another reader gets it.
+    const auto end = Clock::now() + kPatience;
+    while (Read() != text && Clock::now() < end) std::this_thread::sleep_for(10ms);
+  }
+
+  // The clipboard's text as another program reads it.
+  std::string Read() {
+    FILE* xclip =
+        popen(("DISPLAY=" + displayName + " timeout 20 xclip -selection clipboard -o 2>/dev/null")
+                  .c_str(),
+              "r");
+    if (!xclip) return "(no xclip)";
+    std::string text;
+    char chunk[256];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, xclip)) > 0;) text.append(chunk, n);
+    pclose(xclip);
+    return text;
+  }
+
+  void Paste() { Chord({XK_Control_L}, XK_v); }
+
+  // kLine as the game reports boards: column-major, 0 for an empty cell.
+  static std::string ColumnMajor(const std::string& line) {
+    std::string out;
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) out += line[y * 9 + x] == '.' ? '0' : line[y * 9 + x];
+    return out;
+  }
+
+  static constexpr const char* kLine =
+      "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+};
+
+TEST_F(DesktopClipboard, AGridFromAnotherProgramPastesAndCopiesBackExactly) {
+  Deal();
+  std::string grid;
+  for (int row = 0; row < 9; ++row) {
+    if (row == 3 || row == 6) grid += "------+-------+------\n";
+    for (int col = 0; col < 9; ++col)
+      grid += std::string(col == 0 ? "" : col % 3 == 0 ? " | " : " ") + kLine[row * 9 + col];
+    grid += "\n";
+  }
+  Offer(grid);
+  Paste();
+  State s = Settled();
+  EXPECT_EQ(s.Int("mode"), 3) << "the assistant, locked";
+  EXPECT_EQ(s.Int("menu"), 2);
+  EXPECT_EQ(s.fields.at("values"), ColumnMajor(kLine));
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) EXPECT_EQ(s.Given(x, y), s.Value(x, y) != 0) << x << "," << y;
+
+  Chord({XK_Control_L}, XK_c);
+  Settled();
+  EXPECT_EQ(Read(), std::string(kLine) + "\n");
+
+  // A digit of the player's own goes with Ctrl+Shift+C and not with Ctrl+C.
+  Click(Where("cell 3 1"));
+  Key(XK_4);
+  s = Settled();
+  ASSERT_EQ(s.Value(3, 1), 4);
+  Chord({XK_Control_L, XK_Shift_L}, XK_c);
+  Settled();
+  std::string asItStands = std::string(kLine) + "\n";
+  asItStands[2] = '4';
+  EXPECT_EQ(Read(), asItStands);
+  Chord({XK_Control_L}, XK_c);
+  Settled();
+  EXPECT_EQ(Read(), std::string(kLine) + "\n");
+}
+
+TEST_F(DesktopClipboard, TextThatIsNoPuzzleChangesNothingAndSaysWhy) {
+  const State dealt = Deal();
+  struct Case {
+    std::string text, says;
+  };
+  const Case cases[] = {
+      {"Sudoku dnia\n" + std::string(kLine), "To nie plansza: znak „S” w linii 1"},
+      {std::string(kLine).substr(1), "To nie plansza: 80 pól zamiast 81"},
+      {"55" + std::string(kLine).substr(2), "To nie plansza: cyfra 5 dwa razy w wierszu 1"},
+  };
+  for (const Case& c : cases) {
+    Offer(c.text);
+    Paste();
+    const State s = Settled();
+    EXPECT_EQ(s.fields.at("values"), dealt.fields.at("values")) << c.says;
+    EXPECT_EQ(s.Int("mode"), 1) << c.says;
+    EXPECT_EQ(StatusLine(), c.says);
+  }
+}
+
+TEST_F(DesktopClipboard, APasteDuringABoardStartWaitsItsTurn) {
+  Offer(kLine);
+  Click(Where("LLatwo"));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  Paste();
+  const State s = Settled();
+  EXPECT_EQ(s.Int("mode"), 3) << "the paste ran after the deal";
+  EXPECT_EQ(s.fields.at("values"), ColumnMajor(kLine));
+}
+
+// "lomiza FILE", through the probe that shares the game's start.
+class DesktopFile : public Desktop {
+ protected:
+  DesktopFile() {
+    char name[] = "/tmp/lomiza-file-XXXXXX";
+    if (mkdtemp(name)) folder = name;
+  }
+  ~DesktopFile() override {
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+  }
+
+  // A board file of kLine's puzzle cut to its first bytes: its path.
+  std::string BoardFile(const char* name, size_t bytes) const {
+    const std::string path = folder + "/" + name;
+    std::string image(648, '\0');
+    const std::string line =
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    for (int n = 0; n < 81; ++n)
+      if (line[n] != '.') {
+        const size_t at = 72 * (n % 9) + 8 * (n / 9);
+        image[at] = char(line[n] - '0');
+        image[at + 4] = image[at + 5] = 1;
+      }
+    if (FILE* f = fopen(path.c_str(), "wb")) {
+      fwrite(image.data(), 1, bytes, f);
+      fclose(f);
+    }
+    return path;
+  }
+
+ private:
+  std::string folder;
+};
+
+class DesktopGoodFile : public DesktopFile {
+ public:
+  DesktopGoodFile() { arguments = {BoardFile("zadanie.lmz", 648)}; }
+};
+
+class DesktopShortFile : public DesktopFile {
+ public:
+  DesktopShortFile() { arguments = {BoardFile("urwany.lmz", 600)}; }
+};
+
+TEST_F(DesktopGoodFile, StartsWithTheBoardLoaded) {
+  State s;
+  ASSERT_TRUE(Poll([](const State& st) { return st.Int("filled") > 0; }, kPatience, &s));
+  s = Settled();
+  EXPECT_EQ(s.Int("filled"), 30);
+  EXPECT_TRUE(s.Given(1, 1) && s.Value(1, 1) == 5 && s.Value(2, 1) == 3 && s.Value(9, 9) == 9);
+  EXPECT_EQ(s.Int("mode"), 0) << "as Wczytaj planszę loads at start-up: for viewing";
+  EXPECT_EQ(StatusLine(), "");
+}
+
+TEST_F(DesktopShortFile, StartsAsUsualAndSaysSo) {
+  ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
+  const State s = Settled();
+  EXPECT_EQ(s.Int("filled"), 0);
+  EXPECT_EQ(s.Int("mode"), 0);
+  EXPECT_EQ(StatusLine(), "Nie wczytano planszy z pliku „urwany.lmz”");
 }
 
 // Keys only, from start-up, as a player without a mouse: every level dealt and

@@ -5,13 +5,16 @@
 //
 //   state            the state of play, the input the window has seen and
 //                    where keyboard focus stands
-//   where NAME       the screen point at the middle of a named component
+//   where NAME       the screen point at the middle of a named component, or
+//                    of the open dialog (NAME "dialog")
 //   cell X Y         the screen point at the middle of a board cell
+//   status           the text of the status line
 //
-// When the game ends it prints "exit" with the board's count of digits.
+// When the game ends it prints "exit" with the board's count of digits and
+// its level.
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QWindow>
@@ -81,10 +84,11 @@ std::string State() {
   char head[400];
   std::snprintf(head, sizeof head,
                 "state exposed=%d running=%d holding=%d commands=%d input=%d repeats=%d "
-                "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d window=%lu",
+                "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d dialog=%d window=%lu",
                 FGlowny->windowHandle() && FGlowny->windowHandle()->isExposed(), CommandRunning(),
                 HoldsInput(), CommandsRun(), counter->input, counter->repeats, int(PlayMode),
                 int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount, BookmarkCount,
+                QApplication::activeModalWidget() != nullptr,
                 static_cast<unsigned long>(FGlowny->winId()));
   // Where keyboard focus stands, by the name a screen reader hears, with
   // underscores for spaces; "-" before anything has taken it.
@@ -103,18 +107,27 @@ std::string Point(const QWidget* w, QPoint inside) {
 
 std::string Where(const std::string& name) {
   const std::pair<const char*, QWidget*> components[] = {
-      {"LLatwo", FGlowny->LLatwo},       {"LSrednio", FGlowny->LSrednio},
-      {"LEdycja", FGlowny->LEdycja},     {"LPomocnik", FGlowny->LPomocnik},
-      {"LZakladka", FGlowny->LZakladka}, {"ImPlansza", FGlowny->ImPlansza},
+      {"LLatwo", FGlowny->LLatwo},
+      {"LSrednio", FGlowny->LSrednio},
+      {"LEdycja", FGlowny->LEdycja},
+      {"LPomocnik", FGlowny->LPomocnik},
+      {"LZakladka", FGlowny->LZakladka},
+      {"ImPlansza", FGlowny->ImPlansza},
+      {"LTrudno", FGlowny->LTrudno},
+      {"LrozdajPonownie", FGlowny->LrozdajPonownie},
+      {"LWczytajPlansze", FGlowny->LWczytajPlansze},
+      {"LZapiszStanPlanszy", FGlowny->LZapiszStanPlanszy},
+      {"dialog", QApplication::activeModalWidget()},
   };
   for (const auto& [n, w] : components)
-    if (name == n) return Point(w, w->rect().center());
+    if (name == n && w) return Point(w, w->rect().center());
   return "unknown";
 }
 
 void AnswerQuestion(const std::string& q) {
   if (q == "state") return Answer(State());
   if (q.rfind("where ", 0) == 0) return Answer(Where(q.substr(6)));
+  if (q == "status") return Answer("status " + FGlowny->LStatus->text().toStdString());
   int x = 0, y = 0;
   if (std::sscanf(q.c_str(), "cell %d %d", &x, &y) == 2)
     return Answer(Point(FGlowny->ImPlansza, CellOrigin({x, y}) + QPoint(15, 15)));
@@ -146,6 +159,7 @@ void StartReport() {
 
 int main(int argc, char** argv) {
   const int code = RunGame(argc, argv, StartReport);
-  Answer("exit code=" + std::to_string(code) + " filled=" + std::to_string(FilledCount));
+  Answer("exit code=" + std::to_string(code) + " filled=" + std::to_string(FilledCount) +
+         " level=" + std::to_string(Level));
   return code;
 }

@@ -1,7 +1,9 @@
 // The window at a factor above 100 % (run with QT_SCALE_FACTOR=2, and with a
-// fractional factor the window rounds): surfaces backed at the whole factor,
-// the 2x sprites copied pixel for pixel to their device places, frames on
-// whole device pixels, and presses that hit what they hit at 100 %.
+// fractional factor the window rounds, also given per screen in
+// QT_SCREEN_SCALE_FACTORS): surfaces backed at the whole factor, the 2x
+// sprites copied pixel for pixel to their device places, frames on whole
+// device pixels, the rounded corners transparent, and presses that hit what
+// they hit at 100 % down to the last device pixel of a logical one.
 #include "platform/scale.h"
 
 #include <QWindow>
@@ -21,6 +23,20 @@ TEST(WholeFactors, FractionsBelowThreeQuartersRoundDownTheRestUp) {
   } cases[] = {{1, 1}, {1.25, 1}, {1.5, 1},  {1.74, 1}, {1.75, 2},
                {2, 2}, {2.5, 2},  {2.75, 3}, {3, 3},    {0.5, 1}};
   for (const auto& c : cases) EXPECT_EQ(WholeScaleFactor(c.asked), c.whole) << c.asked;
+}
+
+TEST(WholeFactors, EveryScreenFactorOfTheListIsRoundedAndItsNameKept) {
+  const struct {
+    const char *asked, *whole;
+  } cases[] = {{"1.5", "1"},
+               {"1.75", "2"},
+               {"2", "2"},
+               {"1.25;1.75;2.5", "1;2;2"},
+               {"DP-1=1.5;HDMI-A-1=1.75", "DP-1=1;HDMI-A-1=2"},
+               {"odd=name=2.75", "odd=name=3"},
+               {"1.5;big;DP-2=x", "1;big;DP-2=x"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(WholeScreenScaleFactors(c.asked), c.whole) << c.asked;
 }
 
 TEST_F(Scaled, WindowRunsAtAWholeFactorWithEverySurfaceBackedAtIt) {
@@ -130,6 +146,85 @@ TEST_F(Scaled, PressesHitTheSameCellPaletteDigitAndLabelAsAt100Percent) {
   EXPECT_EQ(Board(open.X, open.Y).Value, digit);
   EXPECT_TRUE(Board(open.X, open.Y).Filled);
   EXPECT_TRUE(CellGlyphIs(open, SpriteBronze, digit));
+}
+
+// The window is translucent (as everywhere but on X11, where its mask cuts
+// the corners) and its picture leaves the corners outside the rounded shape
+// transparent, at the window's own factor; inside the shape it
+// shows what it showed before it had one. The mask, which keeps presses out
+// of the corners, is that shape.
+TEST_F(Scaled, CornersOutsideTheRoundedShapeAreTransparent) {
+  const QRegion shape = RoundedShape(window->size(), 14);
+  EXPECT_EQ(window->mask(), shape);
+  EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+  const qreal ratio = window->devicePixelRatioF();
+  auto shown = [&] {
+    QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    window->render(&image, {}, {},
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return image;
+  };
+  const QImage shaped = shown();
+  window->ImTlo->SetShape({});
+  const QImage whole = shown();
+  int corners = 0;
+  for (int y = 0; y < shaped.height(); ++y) {
+    for (int x = 0; x < shaped.width(); ++x) {
+      const QPoint logical(int(x / ratio), int(y / ratio));
+      if (shape.contains(logical)) {
+        ASSERT_EQ(shaped.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+        continue;
+      }
+      ++corners;
+      ASSERT_EQ(qAlpha(shaped.pixel(x, y)), 0) << x << "," << y;
+      ASSERT_EQ(qAlpha(whole.pixel(x, y)), 255) << x << "," << y;
+    }
+  }
+  // Four corners of a radius of 14, in device pixels.
+  EXPECT_GT(corners, 4 * 20 * ratio * ratio);
+  for (const QPoint corner : {QPoint(0, 0), QPoint(699, 0), QPoint(0, 499), QPoint(699, 499)})
+    EXPECT_FALSE(shape.contains(corner));
+  for (const QPoint edge : {QPoint(14, 0), QPoint(0, 14), QPoint(685, 499), QPoint(699, 485)})
+    EXPECT_TRUE(shape.contains(edge));
+}
+
+// A press belongs to the logical pixel that holds it. At 200 % a logical
+// pixel is two device pixels wide, and its right-hand one is half a logical
+// pixel further on: it must still hit that pixel's cell or label.
+TEST_F(Scaled, APressOnTheLastDevicePixelOfALogicalPixelStaysInIt) {
+  const qreal ratio = window->devicePixelRatioF();
+  const qreal last = (ratio - 1) / ratio;  // where the last device pixel starts
+  auto send = [this](QWidget* w, QPointF at, QEvent::Type type) {
+    static int clock = 1000000;  // far apart: no two presses make a double click
+    const QPointF local = QPointF(w->mapTo(window.get(), QPoint())) + at;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window->windowHandle(), local, window->mapToGlobal(local), held,
+                        Qt::LeftButton, type, {}, clock += 10000);
+  };
+  // A click on "Nowa plansza" whose release is on the caption's last column.
+  Click(window->LPomocnik);
+  TLabel* command = window->LNowaPustaPlansza;
+  send(command, command->rect().center(), QEvent::MouseButtonPress);
+  send(command, QPointF(command->width() - 1 + last, 6), QEvent::MouseButtonRelease);
+  Settle();
+  ASSERT_EQ(PlayMode, pmEntry);
+  // Cells by the board's 33-pixel pitches, at the last device pixels of
+  // their last columns and rows.
+  const struct {
+    QPointF at;
+    TCellPos cell;
+  } presses[] = {{{59 + last, 46}, {1, 1}},          {{60, 46}, {2, 1}},
+                 {{46, 77 + last}, {1, 1}},          {{46, 78}, {1, 2}},
+                 {{158 + last, 176 + last}, {4, 4}}, {{326 + last, 342 + last}, {9, 9}},
+                 {{92 + last, 46}, {2, 1}}};
+  for (const auto& p : presses) {
+    send(window->ImPlansza, p.at, QEvent::MouseButtonPress);
+    send(window->ImPlansza, p.at, QEvent::MouseButtonRelease);
+    Settle();
+    EXPECT_EQ(Cursor, p.cell) << p.at.x() << "," << p.at.y();
+  }
 }
 
 }  // namespace

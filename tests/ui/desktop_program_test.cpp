@@ -114,6 +114,49 @@ TEST_F(DesktopProgram, ShortcutDuringABoardStartWaitsForItToEnd) {
   EXPECT_TRUE(questions[0].boardReady);
 }
 
+// Three clicks during the first sweep: "Trudna", "Wczytaj planszę", "Łatwa".
+// The level-3 board comes, then the open dialog; the held "Łatwa" waits until
+// the dialog has closed, never dealing a board behind it.
+TEST_F(DesktopProgram, InputHeldBeforeADialogWaitsUntilItCloses) {
+  Click(window->LEdycja);
+  QTimer::singleShot(0, [&] {
+    for (TLabel* l : {window->LTrudno, window->LWczytajPlansze, window->LLatwo})
+      QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(2, 2));
+  });
+  TLevel levelAsked = 0;
+  bool heldAsked = false;
+  WithRealDialog(window->LLatwo, [&](QFileDialog* d) {
+    levelAsked = Level;
+    heldAsked = HoldsInput();
+    d->reject();
+  });
+  for (int i = 0; i < 10; ++i) Settle();
+  EXPECT_EQ(dialogsSeen, 1);
+  EXPECT_EQ(levelAsked, lvHard);
+  EXPECT_TRUE(heldAsked);
+  EXPECT_EQ(Level, lvEasy);  // dealt once the dialog had closed
+  EXPECT_FALSE(HoldsInput());
+}
+
+// A command greyed when it is clicked takes nothing, even when the board start
+// that holds the click has enabled it by the time the click's turn comes.
+TEST_F(DesktopProgram, GreyedCommandsClickedDuringTheFirstDealTakeNothing) {
+  Click(window->LEdycja);
+  ASSERT_FALSE(window->LrozdajPonownie->isEnabled());
+  ASSERT_FALSE(window->LZapiszStanPlanszy->isEnabled());
+  const int commands = CommandsRun();
+  QTimer::singleShot(0, [&] {
+    QTest::mouseClick(window->LrozdajPonownie, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(window->LZapiszStanPlanszy, Qt::LeftButton, {}, QPoint(2, 2));
+  });
+  Click(window->LLatwo);
+  for (int i = 0; i < 10; ++i) Settle();
+  ASSERT_TRUE(window->LrozdajPonownie->isEnabled());
+  ASSERT_TRUE(window->LZapiszStanPlanszy->isEnabled());
+  EXPECT_EQ(CommandsRun(), commands + 1) << "the board was started again";
+  EXPECT_TRUE(questions.empty()) << "the save dialog came up";
+}
+
 TEST_F(DesktopProgram, SaveDialogSpeaksPolishAndOpensEmptyInTheDocuments) {
   QTemporaryDir start, home;
   ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 
 #include "../window_fixture.h"
@@ -170,7 +171,7 @@ TEST_F(Window, BoardStartsCountAndPlaceTheCursor) {
   EXPECT_TRUE(Board(1, 1).Filled);
   EXPECT_EQ(Board(3, 3).Value, 0);
   EXPECT_TRUE(SquareShows(27, 45, SpriteRed, 4));
-  EXPECT_TRUE(SquareShows(60, 78, SpriteBronze, 6));
+  EXPECT_TRUE(GlyphShows(60, 78, SpriteBronze, 6));  // the cursor may frame it
   EXPECT_EQ(StartBoard(3, 3).Value, 7);  // StartBoard keeps the board as it was read
 
   // A board of 81 givens: counted, no game ends, the cursor stays put.
@@ -359,6 +360,41 @@ TEST_F(Window, CloseDuringACommandWaitsForIt) {
   Settle();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(SpriteRed, nullptr);
+}
+
+// A close takes its turn: the click that came after it is never run.
+TEST_F(Window, CloseComesInItsTurnAndNothingAfterItRuns) {
+  QTimer::singleShot(0, [&] {
+    window->close();
+    QTest::mouseClick(window->LTrudno, Qt::LeftButton, {}, QPoint(2, 2));
+  });
+  Click(window->LLatwo);
+  for (int i = 0; i < 10; ++i) Settle();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Level, lvEasy);
+  EXPECT_FALSE(HoldsInput());
+}
+
+// An arrow pressed during the very first deal moves the cursor from where the
+// deal put it: it runs once the whole command has returned, input enabled,
+// not as the board start's own scope ends.
+TEST_F(Window, ArrowDuringTheFirstDealMovesFromWhereTheDealPutTheCursor) {
+  SetTimeOfDay(12'345'678);  // the same deal twice
+  Click(window->LLatwo);
+  const TCellPos placed = Cursor;
+  const TBoard dealt = Board;
+  ResetBoardModel();
+  ResetPlayState();
+  ASSERT_FALSE(InputEnabled);
+  QTimer::singleShot(0, [&] { QTest::keyClick(window.get(), Qt::Key_Right); });
+  Click(window->LLatwo);
+  for (int i = 0; i < 10; ++i) Settle();
+  SetTimeOfDay(-1);
+  ASSERT_EQ(std::memcmp(&Board, &dealt, sizeof Board), 0) << "not the same deal";
+  TCellPos expected = placed;
+  do expected.X = expected.X % 9 + 1;
+  while (Board(expected.X, expected.Y).Given);
+  EXPECT_EQ(Cursor, expected);
 }
 
 TEST_F(Window, WhichHandlersCloseThePopups) {
