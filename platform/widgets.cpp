@@ -186,7 +186,11 @@ void TImage::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 TLabel::TLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption)
-    : QLabel(caption, parent) {
+    : QLabel(parent) {
+  // The caption is set only now that the object is a TLabel: set inside
+  // QLabel's constructor, its change would make Qt fix the stock label
+  // interface to this object for good, before the game's could answer.
+  setText(caption);
   setGeometry(x, y, w, h);
   setAttribute(Qt::WA_TranslucentBackground);
   setAutoFillBackground(false);
@@ -240,6 +244,33 @@ void TLabel::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint pos = PixelOf(this, e);
   emit MouseUp(e->button(), ShiftStateOf(e), pos.x(), pos.y());
   if (click.Release(e, rect(), pos)) emit Click();
+}
+
+TRing::TRing(QWidget* form) : QWidget(form) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_TranslucentBackground);
+  hide();
+}
+
+void TRing::Around(const QWidget* target, const QRect& area) {
+  const int pad = 2 + 2;  // the gap, then the ring's two pixels
+  setGeometry(
+      area.translated(target->mapTo(parentWidget(), QPoint(0, 0))).adjusted(-pad, -pad, pad, pad));
+  raise();
+  show();
+  update();
+}
+
+void TRing::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  // The bronze of the player's digits, dark enough on the light menu and
+  // bright enough on the dark frame; a pale inner line keeps it apart from
+  // dark text beside it.
+  p.setPen(QPen(QColor(176, 112, 24), 2));
+  p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+  p.setPen(QPen(QColor(255, 236, 190, 160), 1));
+  p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
 }
 
 QRegion RoundedShape(QSize size, int radius) {

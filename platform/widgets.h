@@ -3,6 +3,7 @@
 // keyboard state into the game's shift-state byte.
 #pragma once
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QRegion>
@@ -123,6 +124,10 @@ class TLabel : public QLabel {
   // Fits the label to its caption whenever it is shown; its font is measured
   // only once someone can see it.
   void SetAutoSize(bool on) { autoSize = on; }
+  // What the label is to a screen reader: text unless told otherwise; a
+  // push button runs its click.
+  void SetAccessibleRole(QAccessible::Role role) { accessibleRole = role; }
+  QAccessible::Role AccessibleRole() const { return accessibleRole; }
 
  signals:
   void MouseDown(Qt::MouseButton button, int shift, int x, int y);
@@ -141,6 +146,20 @@ class TLabel : public QLabel {
  private:
   TClickArm click;
   bool autoSize = false;
+  QAccessible::Role accessibleRole = QAccessible::StaticText;
+};
+
+// A ring drawn on top of the form around part of another widget: where
+// keyboard focus stands. The mouse goes through it.
+class TRing : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TRing(QWidget* form);
+  // Rings area, in target's own pixels, two pixels clear of it.
+  void Around(const QWidget* target, const QRect& area);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
 };
 
 // A rectangle of size with rounded corners of radius, cut along whole

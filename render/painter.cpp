@@ -4,6 +4,7 @@
 
 #include "platform/assets.h"
 #include "ui/UGlowny.h"
+#include "ui/access.h"
 
 int32_t CellPitch = 33;
 int32_t BoardLeft = 27;
@@ -17,6 +18,7 @@ int BoxGap(int p) {
 
 void DrawWholePicture(const char* name) {
   FGlowny->ImPlansza->ShowPicture(name);
+  NoteBoardPicture();
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ const QImage* StripOf(TDigitStyle style) {
 void DrawDigit(TCellPos pos, TDigitStyle style, int32_t digit) {
   const QPoint o = CellOrigin(pos);
   DrawDigitAt(style, digit, o.x(), o.y());
+  NoteCellDrawn(pos);
 }
 
 void DrawDigitAt(TDigitStyle style, int32_t digit, int32_t x, int32_t y) {
@@ -57,6 +60,7 @@ void DrawEmptyCell(TCellPos pos) {
   if (!SpriteEmpty) return;
   const QPoint o = CellOrigin(pos);
   FGlowny->ImPlansza->DrawPiece(*SpriteEmpty, QRect(0, 0, 30, 30), o);
+  NoteCellDrawn(pos);
 }
 
 void FrameCell(TCellPos pos, const QColor& colour) {
@@ -67,4 +71,5 @@ void FrameCell(TCellPos pos, const QColor& colour) {
       {QRect(frame.left(), frame.top(), 28, 1), QRect(frame.left(), frame.bottom(), 28, 1),
        QRect(frame.left(), frame.top(), 1, 28), QRect(frame.right(), frame.top(), 1, 28)},
       colour);
+  NoteCellFramed(pos, colour);
 }

@@ -7,6 +7,9 @@
 #     "Łatwa" with a click;
 #   * the game on a 200 % desktop (Xft.dpi 192) against the game at 100 %,
 #     in the same alternation: first frame and memory;
+#   * the game with Qt's accessibility bridge on, as under a screen reader (a
+#     private D-Bus session with the accessibility bus up), against the game
+#     without one, in the same alternation: first frame, memory and idling;
 #   * every bench/*_bench program (Google Benchmark; the game's own timings
 #     run on an offscreen window with the waits at zero).
 # The figures depend on the machine; run it on an otherwise quiet one.
@@ -29,6 +32,19 @@ trap 'kill "$xvfb" 2>/dev/null' EXIT
 for _ in $(seq 200); do [[ -s $out/display ]] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$out/display")" QT_QPA_PLATFORM=xcb
 
+# A session bus with the accessibility bus up, for the runs under a screen
+# reader only: the other runs see no session bus, as on a desktop without one
+# they would see no screen reader.
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+  sed -n '1s/^/a11y_bus=/p;2s/^/a11y_bus_pid=/p')"
+DBUS_SESSION_BUS_ADDRESS=$a11y_bus /usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher=$!
+trap 'kill "$xvfb" "$launcher" "$a11y_bus_pid" 2>/dev/null' EXIT
+reader() {  # runs its arguments as under a screen reader
+  DBUS_SESSION_BUS_ADDRESS=$a11y_bus QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
+}
+unset DBUS_SESSION_BUS_ADDRESS
+
 probe=$out/bench/first_frame
 game=$out/lomiza
 bare=$out/bench/minimal_window
@@ -37,12 +53,14 @@ bare=$out/bench/minimal_window
 runs=$out/startup.txt
 : >"$runs"
 for round in $(seq 0 "$rounds"); do
-  for who in game bare game200; do
+  for who in game bare game200 reader; do
     program=$game
     [[ $who == bare ]] && program=$bare
     # The desktop's factor as Qt reads it on X: the Xft.dpi resource.
     [[ $who == game200 ]] && echo "Xft.dpi: 192" | xrdb -merge
-    line=$("$probe" --settle 1000 -- "$program" 2>/dev/null)
+    run=()
+    [[ $who == reader ]] && run=(reader)
+    line=$("${run[@]}" "$probe" --settle 1000 -- "$program" 2>/dev/null)
     [[ $who == game200 ]] && xrdb -remove
     ((round > 0)) && echo "$who $line" >>"$runs"
   done
@@ -72,6 +90,10 @@ echo
 echo "== The game at 200 % against the game at 100 % (Xvfb, Xft.dpi 192)"
 compare "Start-up to the first frame:" frame_ms ms 1 1.5 game200 game
 echo "Resident memory after start-up:    game200 $(median game200 rss_kb | awk '{printf "%.1f", $1 / 1024}') MB"
+echo
+echo "== The game under a screen reader against the game alone (accessibility bus, bridge on)"
+compare "Start-up to the first frame:" frame_ms ms 1 1.2 reader game
+echo "Resident memory after start-up:    reader $(median reader rss_kb | awk '{printf "%.1f", $1 / 1024}') MB"
 idle() {  # the idle figures of one run: probe options -- program
   "$probe" --settle 1000 --idle 10000 "$@" 2>/dev/null | tr ' ' '\n' | grep -E 'idle|click' |
     tr '\n' ' '
@@ -79,6 +101,7 @@ idle() {  # the idle figures of one run: probe options -- program
 # "Łatwa" sits at (94, 64) of the menu panel, which sits at (38, 88).
 echo "Idle 10 s, game:    $(idle --click 132 152 --after 6000 -- "$game")"
 echo "Idle 10 s, bare Qt: $(idle -- "$bare")"
+echo "Idle 10 s, game under a screen reader: $(reader idle --click 132 152 --after 6000 -- "$game")"
 
 echo
 echo "== In-process timings (Google Benchmark)"

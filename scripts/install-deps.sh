@@ -19,10 +19,12 @@ play=(
 # cpack's Debian generator: dpkg-shlibdeps and dpkg-buildflags, and file to
 # tell programs from data.
 package=(dpkg-dev file)
-# Tests, fuzzing, benchmarks and their checkers.
+# Tests, fuzzing, benchmarks and their checkers; the screen reader's tests
+# need a session bus, the accessibility bus and an AT-SPI client library.
 test=(
   libgtest-dev libbenchmark-dev
   xvfb x11-apps x11-xserver-utils imagemagick xdotool libx11-dev libxtst-dev
+  dbus-daemon dbus-bin at-spi2-core libatspi2.0-dev
   sway grim wtype python3
   clang libclang-rt-14-dev
   fakeroot lintian desktop-file-utils appstream fontconfig

@@ -28,7 +28,9 @@
 #include "render/menu.h"
 #include "render/painter.h"
 #include "render/palette.h"
+#include "ui/access.h"
 #include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/shortcuts.h"
 
 TFGlowny* FGlowny = nullptr;
@@ -61,8 +63,11 @@ TLabel* CommandLabel(QWidget* menu, int left, int w, const QString& caption) {
   return l;
 }
 
-TLabel* HeadingLabel(QWidget* menu, int left, int w) {
+// A heading's words are part of the menu's picture; a screen reader gets them
+// as its name.
+TLabel* HeadingLabel(QWidget* menu, int left, int w, const QString& name) {
   auto* l = new TLabel(menu, left, 0, w, 15);
+  l->setAccessibleName(name);
   l->setCursor(Qt::PointingHandCursor);
   return l;
 }
@@ -73,17 +78,22 @@ TLabel* ListLabel(QWidget* list, int top, const QString& caption) {
   SetTextColour(l, QColor(55, 0, 0));
   l->setCursor(Qt::PointingHandCursor);
   l->SetAutoSize(true);
+  l->setAccessibleName(caption.mid(caption.indexOf('-') + 2));
   return l;
 }
 
-TImage* Picture(QWidget* parent, const char* name, int w, int h) {
-  return new TImage(parent, 0, 0, w, h, name);
+TImage* Picture(QWidget* parent, const char* name, int w, int h, const QString& words = {}) {
+  auto* image = new TImage(parent, 0, 0, w, h, name);
+  // The words written on the picture, for a screen reader.
+  image->setAccessibleName(words);
+  return image;
 }
 
 }  // namespace
 
 TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   FGlowny = this;
+  InstallAccessibility();
   LoadQtTranslation();
   // The background and the start picture decode while the widgets and fonts
   // are made; the first frame needs both. At 2x the menu's pieces, four times
@@ -116,6 +126,9 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   // control sees it: the form previews keys.
   InstallInputGate(
       this, [this](QKeyEvent* e, bool repeat) { KeyEvent(e, repeat); }, [this] { close(); });
+  // After the gate, whose filter it must come before: it sees each click of
+  // the mouse as the desktop sent it.
+  InstallKeyboardPath();
 }
 
 TFGlowny::~TFGlowny() {
@@ -129,13 +142,20 @@ void TFGlowny::BuildComponents() {
   ImTlo = Picture(PTlo, "Tlo", 700, 500);
   LMinimize = new TLabel(PTlo, 610, 8, 17, 17);
   LMinimize->setCursor(Qt::PointingHandCursor);
+  LMinimize->setAccessibleName("Minimalizuj");
   LClose = new TLabel(PTlo, 635, 8, 17, 17);
   LClose->setCursor(Qt::PointingHandCursor);
+  LClose->setAccessibleName("Zamknij");
   LListwaGorna = new TLabel(PTlo, 13, 4, 541, 16);
+  LListwaGorna->setAccessibleName("Lomiza v");
+  LListwaGorna->SetAccessibleRole(QAccessible::TitleBar);
   LStatus = new TLabel(PTlo, 72, 456, 417, 13);
   LStatus->setFont(LabelFont(11, false));
   SetTextColour(LStatus, Qt::white);
+  LStatus->SetAccessibleRole(QAccessible::StatusBar);
   LPodpowiedz = new TLabel(PTlo, 0, 464, 33, 33);
+  LPodpowiedz->setAccessibleName("Pokaż rozwiązanie");
+  LPodpowiedz->SetAccessibleRole(QAccessible::Button);
 
   // Stacking order: board, palette, menu, then the two pictures on top.
   PPlansza = MakePanel(PTlo, 298, 54, 352, 387);
@@ -145,10 +165,10 @@ void TFGlowny::BuildComponents() {
 
   PMenu = MakePanel(PTlo, 38, 88, 162, 331);
   ImMenu = new TImage(PMenu, 0, 0, 162, 331);
-  LGraZKomputrem = HeadingLabel(PMenu, 8, 145);
-  LPomocnik = HeadingLabel(PMenu, 8, 121);
-  LEdycja = HeadingLabel(PMenu, 16, 81);
-  LPomoc = HeadingLabel(PMenu, 41, 88);
+  LGraZKomputrem = HeadingLabel(PMenu, 8, 145, "Gra z komputerem");
+  LPomocnik = HeadingLabel(PMenu, 8, 121, "Pomocnik");
+  LEdycja = HeadingLabel(PMenu, 16, 81, "Edycja");
+  LPomoc = HeadingLabel(PMenu, 41, 88, "Pomoc");
   LNowaGra = CommandLabel(PMenu, 50, 103, "Nowa gra");
   LNowaGra->setCursor(Qt::ArrowCursor);
   LLatwo = CommandLabel(PMenu, 55, 79, "Łatwa");
@@ -176,9 +196,12 @@ void TFGlowny::BuildComponents() {
   LZakladka5 = ListLabel(PZakladki, 88, " - Zakładka nr 5");
 
   PProsba = MakePanel(PTlo, 224, 200, 200, 100, false);
-  Image1 = Picture(PProsba, "Prosba", 200, 100);
+  Image1 =
+      Picture(PProsba, "Prosba", 200, 100,
+              "Konieczna jest Twoja pomoc. Dokonaj samodzielnie wyboru liczby na jednym z pól.");
   PGratulacje = MakePanel(PTlo, 224, 160, 200, 200, false);
-  Image2 = Picture(PGratulacje, "Gratulacje", 200, 200);
+  Image2 = Picture(PGratulacje, "Gratulacje", 200, 200,
+                   "Gratulacje. To jest rozwiązanie do którego zmierzałeś.");
 
   TZegar = new QTimer(this);
   TZegar->setInterval(2000);
@@ -215,7 +238,10 @@ void TFGlowny::BindEvents() {
       {LZakladka4, &TFGlowny::LZakladka4Click},
       {LZakladka5, &TFGlowny::LZakladka5Click},
   };
-  for (const auto& c : clicks) connect(c.label, &TLabel::Click, this, c.handler);
+  for (const auto& c : clicks) {
+    connect(c.label, &TLabel::Click, this, c.handler);
+    c.label->SetAccessibleRole(QAccessible::Button);
+  }
   connect(ImTlo, &TImage::Click, this, &TFGlowny::ImTloClick);
   connect(Image3, &TImage::Click, this, &TFGlowny::Image3Click);
 
@@ -398,7 +424,7 @@ void TFGlowny::FormClose() {
 
 void TFGlowny::KeyEvent(QKeyEvent* e, bool repeat) {
   // Every key passes here first, before any control: the form previews keys.
-  if (RunShortcut(e, repeat)) return;
+  if (RunShortcut(e, repeat) || RunKeyboardKey(e, repeat)) return;
   TKeyMeaning meaning = MeaningOfKey(e);
   // A held digit acts once; its repeats would retype the cell or, worse, clash
   // again and again with a second of red each. Arrows repeat as they should.

@@ -35,6 +35,10 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
     if (!repeat && Clickable(f.LWczytajPlansze)) LoadCommand();
     return true;
   }
+  if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
+    if (!repeat && Clickable(f.LClose)) FGlowny->LCloseClick();
+    return true;
+  }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)) {
     if (!repeat) PasteCommand();
     return true;

@@ -1,6 +1,7 @@
 // The game on a real X server: a private Xvfb, input through XTest as a
 // player's keyboard and mouse give it (auto-repeat, double clicks, input
-// queued while the game waits), and the state read from the game's report.
+// queued while the game waits, keys alone), and the state read from the
+// game's report and, for a screen reader, over AT-SPI (screen_reader.h).
 // Every check polls for the state it expects; the only fixed pauses are the
 // player's own, such as holding a key.
 #include <fcntl.h>
@@ -21,6 +22,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "screen_reader.h"
 
 // Xlib's macros (None, Bool, Status...) must not meet GoogleTest's templates.
 #include <X11/Xlib.h>
@@ -705,6 +708,206 @@ TEST_F(DesktopShortFile, StartsAsUsualAndSaysSo) {
   EXPECT_EQ(s.Int("filled"), 0);
   EXPECT_EQ(s.Int("mode"), 0);
   EXPECT_EQ(StatusLine(), "Nie wczytano planszy z pliku „urwany.lmz”");
+}
+
+// Keys only, from start-up, as a player without a mouse: every level dealt and
+// played, the palette, the assistant's commands and a bookmark, and the quit
+// key.
+TEST_F(Desktop, KeysOnlyPlayTheMainPaths) {
+  auto tabTo = [&](const std::string& focus) {
+    for (int i = 0; i < 30; ++i) {
+      if (Settled().fields.at("focus") == focus) return true;
+      // Apart by more than the server's millisecond: a release and a press
+      // of one key at one time stamp are the desktop's auto-repeat.
+      std::this_thread::sleep_for(5ms);
+      Key(XK_Tab);
+    }
+    return false;
+  };
+  auto press = [&](const std::string& focus) {
+    if (!tabTo(focus)) return false;
+    Key(XK_Return);
+    return true;
+  };
+  ASSERT_TRUE(press("Łatwa"));
+  State s = Settled();
+  EXPECT_EQ(s.Int("mode"), 1);
+  EXPECT_EQ(s.fields.at("focus"), "Plansza");
+  const auto next = RightOfCursor(s);
+  const int fitting = FittingDigit(s, next.first, next.second);
+  Key(XK_Right);
+  Key(XK_0 + fitting);
+  s = Settled();
+  EXPECT_EQ(s.Value(next.first, next.second), fitting);
+  // The palette takes the digit: a grey one only closes it, where typed it
+  // would clash.
+  Key(XK_Delete);
+  s = Settled();
+  const int clashing = ClashingDigit(s);
+  ASSERT_NE(clashing, 0);
+  Key(XK_Menu);
+  Key(XK_0 + clashing);
+  const State picked = Settled();
+  EXPECT_EQ(picked.Int("commands"), s.Int("commands")) << "no clash";
+  EXPECT_EQ(picked.fields.at("values"), s.fields.at("values"));
+  KeyEdge(XK_Shift_L, true);
+  Key(XK_F10);
+  KeyEdge(XK_Shift_L, false);
+  Key(XK_0 + fitting);
+  EXPECT_EQ(Settled().Value(next.first, next.second), fitting);
+
+  for (const auto& [level, number] : {std::pair{"Trudniejsza", 2}, {"Trudna", 3}}) {
+    ASSERT_TRUE(press(level));
+    s = Settled();
+    EXPECT_EQ(s.Int("level"), number);
+    EXPECT_EQ(s.Int("mode"), 1);
+  }
+  const int commands = s.Int("commands");
+  ASSERT_TRUE(press("Od_początku"));
+  EXPECT_EQ(Settled().Int("commands"), commands + 1);
+
+  ASSERT_TRUE(press("Pomocnik"));
+  EXPECT_EQ(Settled().Int("menu"), 2);
+  ASSERT_TRUE(press("Nowa_plansza"));
+  Key(XK_5);
+  s = Settled();
+  EXPECT_EQ(s.Int("mode"), 2);
+  EXPECT_EQ(s.Int("filled"), 1);
+  ASSERT_TRUE(press("Blokuj_wstawione"));
+  EXPECT_EQ(Settled().Int("mode"), 3);
+  ASSERT_TRUE(press("Wstaw_zakładkę"));
+  EXPECT_EQ(Settled().Int("bookmarks"), 1);
+  ASSERT_TRUE(press("Pokaż_zakładki"));
+  EXPECT_EQ(Settled().fields.at("focus"), "Od_początku") << "the list takes focus";
+  ASSERT_TRUE(press("Zakładka_nr_1"));
+  s = Settled();
+  EXPECT_EQ(s.fields.at("focus"), "Plansza");
+  EXPECT_EQ(s.Int("bookmarks"), 1);
+  ASSERT_TRUE(press("Szukaj_rozwiązania"));
+  EXPECT_EQ(Settled().Int("commands"), s.Int("commands") + 1) << "the request for help";
+
+  KeyEdge(XK_Control_L, true);
+  Key(XK_q);
+  KeyEdge(XK_Control_L, false);
+  EXPECT_EQ(game.WaitForExit(kPatience), 0);
+}
+
+// The game with its accessibility bridge on, as under a screen reader. The
+// bridge lets the reader see every key before the game does: it takes the
+// key from Qt and posts it again, so the report counts no keys here, and the
+// checks poll for the state each key brings.
+class ScreenReaderDesktop : public Desktop {
+ protected:
+  void SetUp() override {
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    Desktop::SetUp();
+  }
+  void TearDown() override {
+    Desktop::TearDown();
+    unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+  }
+
+  bool CursorReaches(std::pair<int, int> xy) {
+    return Poll([&](const State& s) { return s.Cursor() == xy && !s.Int("running"); });
+  }
+
+  // The cell of board position (x, y) as the reader finds it in the table.
+  Spoken CellAt(std::pair<int, int> xy) {
+    return reader.Cell("Plansza", xy.second - 1, xy.first - 1);
+  }
+
+  // Polls the reader until pred holds for the cell; false if it never does.
+  bool CellReaches(std::pair<int, int> xy, const std::function<bool(const Spoken&)>& pred) {
+    for (const auto end = Clock::now() + kPatience; Clock::now() < end;)
+      if (pred(CellAt(xy))) return true;
+    return false;
+  }
+
+  static std::string Place(std::pair<int, int> xy) {
+    return "Wiersz " + std::to_string(xy.second) + ", kolumna " + std::to_string(xy.first) + ": ";
+  }
+
+  ScreenReader reader;
+};
+
+// A screen reader on the accessibility bus finds every command by name with
+// its press, runs one, and follows the board: focus on the cursor cell after
+// the deal and after an arrow, the typed digit in the cell's name, a clash in
+// its description while the red frame shows.
+TEST_F(ScreenReaderDesktop, FollowsTheGame) {
+  ASSERT_TRUE(reader.Attach("Lomiza v", kPatience)) << "the game is not on the accessibility bus";
+  for (const char* name : {"Gra z komputerem", "Pomocnik", "Edycja", "Pomoc", "Łatwa",
+                           "Trudniejsza", "Trudna", "Od początku", "Minimalizuj", "Zamknij"}) {
+    const Spoken command = reader.Find(name, "push button");
+    EXPECT_EQ(command.name, name);
+    EXPECT_EQ(command.actions, std::vector<std::string>{"Press"}) << name;
+  }
+  EXPECT_TRUE(reader.Find("Łatwa").enabled);
+  EXPECT_FALSE(reader.Find("Od początku").enabled) << "greyed until a deal";
+  EXPECT_FALSE(reader.Find("Nowa plansza").showing) << "the assistant's menu is hidden";
+  EXPECT_EQ(reader.TableSize("Plansza"), (std::pair{9, 9}));
+
+  reader.TakeFocusEvents();
+  ASSERT_TRUE(reader.Act("Łatwa", "Press"));
+  State dealt;
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("mode") == 1 && !s.Int("running"); },
+                   kPatience, &dealt));
+  const auto cursor = dealt.Cursor();
+  EXPECT_TRUE(CellReaches(cursor, [](const Spoken& c) { return c.focused; }));
+  EXPECT_EQ(CellAt(cursor).name, Place(cursor) + "pusta");
+  const auto focused = reader.TakeFocusEvents();
+  ASSERT_FALSE(focused.empty());
+  EXPECT_EQ(focused.back(), Place(cursor) + "pusta");
+
+  const auto next = RightOfCursor(dealt);
+  Key(XK_Right);
+  ASSERT_TRUE(CursorReaches(next));
+  EXPECT_TRUE(CellReaches(next, [](const Spoken& c) { return c.focused; }));
+  EXPECT_FALSE(CellAt(cursor).focused);
+
+  const int fitting = FittingDigit(dealt, next.first, next.second);
+  Key(XK_0 + fitting);
+  const std::string typed = Place(next) + std::to_string(fitting) + ", wpisana";
+  EXPECT_TRUE(CellReaches(next, [&](const Spoken& c) { return c.name == typed; }))
+      << CellAt(next).name;
+
+  // A clash: described while its second of red lasts, and not after.
+  Key(XK_Left);
+  ASSERT_TRUE(CursorReaches(cursor));
+  const int clashing = ClashingDigit(dealt);
+  ASSERT_NE(clashing, 0);
+  Key(XK_0 + clashing);
+  const std::string clash = "Konflikt: " + std::to_string(clashing) + " stoi już w polu wiersz ";
+  EXPECT_TRUE(
+      CellReaches(cursor, [&](const Spoken& c) { return c.description.rfind(clash, 0) == 0; }));
+  ASSERT_TRUE(Poll([](const State& s) { return !s.Int("running"); }));
+  EXPECT_EQ(CellAt(cursor).description, "");
+  EXPECT_EQ(CellAt(cursor).name, Place(cursor) + "pusta");
+}
+
+// Keys alone with the reader listening: Tab to "Łatwa", Return deals, and
+// focus stands on the cursor's cell; an arrow moves it; a typed digit is in
+// the cell's name.
+TEST_F(ScreenReaderDesktop, TabToEasyAndReturnDeals) {
+  ASSERT_TRUE(reader.Attach("Lomiza v", kPatience));
+  Key(XK_Tab);
+  for (const auto end = Clock::now() + kPatience; !reader.Find("Łatwa").focused;)
+    ASSERT_LT(Clock::now(), end) << "focus never reached Łatwa";
+  Key(XK_Return);
+  State dealt;
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("mode") == 1 && !s.Int("running"); },
+                   kPatience, &dealt));
+  const auto cursor = dealt.Cursor();
+  EXPECT_TRUE(CellReaches(cursor, [](const Spoken& c) { return c.focused; }));
+  EXPECT_FALSE(reader.Find("Łatwa").focused);
+
+  const auto next = RightOfCursor(dealt);
+  Key(XK_Right);
+  EXPECT_TRUE(CellReaches(next, [](const Spoken& c) { return c.focused; }));
+  const int fitting = FittingDigit(dealt, next.first, next.second);
+  Key(XK_0 + fitting);
+  const std::string typed = Place(next) + std::to_string(fitting) + ", wpisana";
+  EXPECT_TRUE(CellReaches(next, [&](const Spoken& c) { return c.name == typed; }));
 }
 
 }  // namespace

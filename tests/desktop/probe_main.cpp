@@ -3,7 +3,8 @@
 // play from here. Each line read from standard input is a question; each
 // answer is one line.
 //
-//   state            the state of play and the input the window has seen
+//   state            the state of play, the input the window has seen and
+//                    where keyboard focus stands
 //   where NAME       the screen point at the middle of a named component, or
 //                    of the open dialog (NAME "dialog")
 //   cell X Y         the screen point at the middle of a board cell
@@ -26,6 +27,7 @@
 #include "render/painter.h"
 #include "ui/UGlowny.h"
 #include "ui/application.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -88,7 +90,14 @@ std::string State() {
                 int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount, BookmarkCount,
                 QApplication::activeModalWidget() != nullptr,
                 static_cast<unsigned long>(FGlowny->winId()));
-  return std::string(head) + " values=" + values + " givens=" + givens;
+  // Where keyboard focus stands, by the name a screen reader hears, with
+  // underscores for spaces; "-" before anything has taken it.
+  QString focus = FocusStop() ? FocusStop()->accessibleName() : "-";
+  if (FocusStop() == FGlowny->ImPlansza) focus = "Plansza";
+  if (focus.isEmpty()) focus = qobject_cast<QLabel*>(FocusStop())->text();
+  focus.replace(' ', '_');
+  return std::string(head) + " values=" + values + " givens=" + givens +
+         " focus=" + focus.toStdString();
 }
 
 std::string Point(const QWidget* w, QPoint inside) {

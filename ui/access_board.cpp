@@ -1,0 +1,293 @@
+// The board to a screen reader: a 9x9 table "Plansza" of cells in rows, each
+// named by its row, column, digit and kind. The painter reports each cell it
+// draws before the move that drew it has written the board, so names are
+// compared and sent from the event loop, once the move is done; a cursor
+// that passes over givens on one arrow gets one focus event, on the cell
+// where it stops.
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <array>
+#include <bitset>
+
+#include "play/state.h"
+#include "render/painter.h"
+#include "ui/UGlowny.h"
+#include "ui/access.h"
+#include "ui/keyboard.h"
+
+namespace {
+
+class BoardAccess;
+BoardAccess* boardAccess = nullptr;  // the board's interface while it exists
+
+TCellPos framed{0, 0};       // the cell ringed by the cursor frame
+bool boardStarting = false;  // a board picture shows; the cursor comes last
+struct {
+  bool on = false;
+  TCellPos at{0, 0};  // the cell that already holds the digit
+} clash;
+struct {
+  std::bitset<81> cells;  // drawn since the last sending
+  bool focus = false;     // the cursor frame moved since
+  bool posted = false;
+} pending;
+
+// Tables count row by row from 0; the board counts column-major from 1.
+int IndexOf(TCellPos pos) {
+  return 9 * (pos.Y - 1) + (pos.X - 1);
+}
+TCellPos PosOf(int index) {
+  return {index % 9 + 1, index / 9 + 1};
+}
+bool OnBoard(TCellPos pos) {
+  return IsDigit(pos.X) && IsDigit(pos.Y);
+}
+
+class CellAccess : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccess(QAccessibleInterface* owner, TCellPos pos) : owner(owner), pos(pos), sent(Name()) {}
+
+  // The name as last told to the client; true when it differs from now.
+  bool TakeNameChange() {
+    QString now = Name();
+    if (now == sent) return false;
+    sent = std::move(now);
+    return true;
+  }
+
+  bool isValid() const override { return owner->isValid(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return owner->window(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return owner; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return Name();
+    if (t == QAccessible::Description && pos == framed) return ClashDescription();
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QWidget* surface = FGlowny->ImPlansza;
+    return {surface->mapToGlobal(CellOrigin(pos)), QSize(30, 30)};
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = pos == framed && BoardHoldsFocus();
+    s.readOnly = true;
+    s.invisible = !FGlowny->ImPlansza->isVisible();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return pos.X - 1; }
+  int rowIndex() const override { return pos.Y - 1; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return owner; }
+
+ private:
+  QString Name() const { return CellName(pos); }
+
+  QAccessibleInterface* owner;
+  TCellPos pos;
+  QString sent;
+};
+
+// Cells are made when first asked for and live as long as the table.
+class BoardAccess : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit BoardAccess(QWidget* surface) : QAccessibleWidget(surface, QAccessible::Table) {
+    boardAccess = this;
+  }
+  ~BoardAccess() override {
+    for (QAccessible::Id id : ids)
+      if (id) QAccessible::deleteAccessibleInterface(id);
+    if (boardAccess == this) boardAccess = nullptr;
+  }
+
+  CellAccess* Cell(int index) const {
+    if (index < 0 || index >= 81) return nullptr;
+    if (!ids[index]) {
+      auto* cell = new CellAccess(const_cast<BoardAccess*>(this), PosOf(index));
+      ids[index] = QAccessible::registerAccessibleInterface(cell);
+    }
+    return static_cast<CellAccess*>(QAccessible::accessibleInterface(ids[index]));
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return "Plansza";
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return 81; }
+  QAccessibleInterface* child(int index) const override { return Cell(index); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    for (int i = 0; i < 81; ++i)
+      if (ids[i] == id) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < 81; ++i)
+      if (Cell(i)->rect().contains(x, y)) return Cell(i);
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return OnBoard(framed) ? Cell(IndexOf(framed)) : nullptr;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row > 8 || column < 0 || column > 8) return nullptr;
+    return Cell(9 * row + column);
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override {
+    return QString("Kolumna %1").arg(column + 1);
+  }
+  QString rowDescription(int row) const override { return QString("Wiersz %1").arg(row + 1); }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return 9; }
+  int rowCount() const override { return 9; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  mutable std::array<QAccessible::Id, 81> ids{};
+};
+
+// The board's interface, made now if no client has asked for it yet: focus
+// must reach a client that has not looked at the board.
+BoardAccess* BoardInterface() {
+  if (!boardAccess && FGlowny) QAccessible::queryAccessibleInterface(FGlowny->ImPlansza);
+  return boardAccess;
+}
+
+void Send(QAccessibleInterface* cell, QAccessible::Event type) {
+  QAccessibleEvent event(cell, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+void SendPending() {
+  pending.posted = false;
+  const auto cells = std::exchange(pending.cells, {});
+  const bool focus = std::exchange(pending.focus, false);
+  if (!QAccessible::isActive() || !BoardInterface()) return;
+  for (int i = 0; i < 81; ++i)
+    if (cells[i] && boardAccess->Cell(i)->TakeNameChange())
+      Send(boardAccess->Cell(i), QAccessible::NameChanged);
+  if (!focus || !BoardHoldsFocus()) return;
+  if (OnBoard(framed))
+    Send(boardAccess->Cell(IndexOf(framed)), QAccessible::Focus);
+  else if (FocusStop())
+    Send(boardAccess, QAccessible::Focus);
+}
+
+void Post() {
+  if (pending.posted) return;
+  pending.posted = true;
+  QMetaObject::invokeMethod(qApp, SendPending, Qt::QueuedConnection);
+}
+
+void SendClashChange() {
+  if (QAccessible::isActive() && OnBoard(framed) && BoardInterface())
+    Send(boardAccess->Cell(IndexOf(framed)), QAccessible::DescriptionChanged);
+}
+
+}  // namespace
+
+QAccessibleInterface* NewBoardAccess(QWidget* surface) {
+  return new BoardAccess(surface);
+}
+
+QString CellName(TCellPos pos) {
+  const TCell& cell = Board(pos.X, pos.Y);
+  const QString place = QString("Wiersz %1, kolumna %2: ").arg(pos.Y).arg(pos.X);
+  if (cell.Filled && IsDigit(cell.Value))
+    return place + QString("%1, %2").arg(cell.Value).arg(cell.Given ? "podana" : "wpisana");
+  const int32_t solution = StartBoard(pos.X, pos.Y).Value;
+  if (SolutionShown && IsDigit(solution))
+    return place + QString("pusta, w rozwiązaniu %1").arg(solution);
+  return place + "pusta";
+}
+
+QString ClashDescription() {
+  if (!clash.on) return {};
+  return QString("Konflikt: %1 stoi już w polu wiersz %2, kolumna %3")
+      .arg(Board(clash.at.X, clash.at.Y).Value)
+      .arg(clash.at.Y)
+      .arg(clash.at.X);
+}
+
+TCellPos FramedCursor() {
+  return framed;
+}
+
+void NoteCellDrawn(TCellPos pos) {
+  if (!QAccessible::isActive() || !OnBoard(pos)) return;
+  pending.cells.set(IndexOf(pos));
+  Post();
+}
+
+void NoteCellFramed(TCellPos pos, const QColor& colour) {
+  if (colour == FrameCursor) {
+    if (pos == framed) return;
+    framed = pos;
+    pending.focus = true;
+    // The cursor ends every board start, and a board start takes focus.
+    if (std::exchange(boardStarting, false)) FocusBoard();
+  } else if (colour == FrameConflict) {
+    clash = {true, pos};
+    SendClashChange();
+  } else if (clash.on && pos == clash.at) {
+    clash.on = false;
+    SendClashChange();
+  } else if (pos == framed) {
+    framed = {0, 0};
+  }
+  if (QAccessible::isActive()) Post();
+}
+
+void NoteBoardPicture() {
+  framed = {0, 0};
+  boardStarting = true;
+  clash.on = false;
+  if (!QAccessible::isActive()) return;
+  pending.cells.set();
+  Post();
+}
+
+void NoteFocusMoved() {
+  if (!QAccessible::isActive()) return;
+  if (!BoardHoldsFocus()) {
+    QAccessibleEvent event(FocusStop(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+    return;
+  }
+  pending.focus = true;
+  Post();
+}
