@@ -15,6 +15,7 @@
 #include "platform/cues.h"
 #include "play/state.h"
 #include "random.h"
+#include "rules.h"
 #include "ui/UGlowny.h"
 #include "ui/help.h"
 
@@ -113,6 +114,13 @@ class WindowTest : public ::testing::Test {
       for (int y = 1; y <= 9; ++y)
         if (!Board(x, y).Given) return {x, y};
     return {0, 0};
+  }
+
+  // The first digit that may go into the cursor's cell, or 0.
+  static int FittingDigit() {
+    for (int d = 1; d <= 9; ++d)
+      if (CanPlace(Cursor, d)) return d;
+    return 0;
   }
 
   // The colour of a pixel of the board surface.

@@ -86,11 +86,6 @@ class Access : public WindowTest {
       if (y != Cursor.Y && Board(Cursor.X, y).Given) return Board(Cursor.X, y).Value;
     return 0;
   }
-  static int FittingDigit() {
-    for (int d = 1; d <= 9; ++d)
-      if (CanPlace(Cursor, d)) return d;
-    return 0;
-  }
 };
 
 TEST_F(Access, CommandsArePushButtonsNamedByTheirWords) {

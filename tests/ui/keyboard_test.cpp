@@ -32,12 +32,6 @@ class Keyboard : public WindowTest {
     for (int i = 0; i < 30 && FocusStop() != w; ++i) Key(Qt::Key_Tab);
     return FocusStop() == w;
   }
-
-  static int FittingDigit() {
-    for (int d = 1; d <= 9; ++d)
-      if (CanPlace(Cursor, d)) return d;
-    return 0;
-  }
 };
 
 TEST_F(Keyboard, TabGoesRoundTheCommandsOnScreenThenTheBoardThenTheWindow) {
