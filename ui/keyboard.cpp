@@ -124,11 +124,15 @@ void RunFocused() {
   if (!label || !Takes(label)) return;
   emit label->Click();
   // A list the command opened takes focus; a command that hid its own label
-  // (a bookmark, which also restores a board) leaves focus on the board.
+  // (a bookmark, which also restores a board) leaves focus on the board, and
+  // one that greyed it (a heading, "Blokuj wstawione") hands focus on to the
+  // next command, where Return can do something.
   if (f.PZakladki->isVisible() && stop && stop->parentWidget() != f.PZakladki)
     SetStop(f.LResetuj);
   else if (stop && !stop->isVisible())
     FocusBoard();
+  else if (stop && !Takes(stop))
+    Move(true);
   else
     ShowRing();
 }

@@ -106,6 +106,20 @@ TEST_F(Keyboard, ReturnAndSpaceRunTheFocusedCommandAsItsClick) {
   EXPECT_EQ(MenuMode, mmGame) << "the held Space found focus on the board, not on EDYCJA";
 }
 
+// A heading greys itself as it opens its menu: focus goes on to the first
+// command below it rather than stay where Return does nothing.
+TEST_F(Keyboard, AHeadingThatGreysItselfHandsFocusOn) {
+  TFGlowny& f = *window;
+  ASSERT_TRUE(TabTo(f.LPomocnik));
+  Key(Qt::Key_Return);
+  ASSERT_EQ(MenuMode, mmAssist);
+  ASSERT_FALSE(f.LPomocnik->isEnabled());
+  EXPECT_EQ(FocusStop(), f.LNowaPustaPlansza);
+  ASSERT_NE(ShownRing(), nullptr);
+  EXPECT_TRUE(ShownRing()->geometry().intersects(
+      QRect(f.LNowaPustaPlansza->mapTo(window.get(), QPoint(0, 0)), f.LNowaPustaPlansza->size())));
+}
+
 TEST_F(Keyboard, BookmarkListKeepsFocusUntilItCloses) {
   TFGlowny& f = *window;
   Click(f.LPomocnik);
