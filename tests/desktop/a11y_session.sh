@@ -12,8 +12,15 @@ set -euo pipefail
 
 if [[ -z "${LOMIZA_A11Y_SESSION:-}" ]]; then
   export LOMIZA_A11Y_SESSION=1
+  # The accessibility bus puts its socket in the runtime folder, else in
+  # ~/.cache/at-spi: one folder for every session, so sessions side by side
+  # (ctest's jobs) would take each other's bus away. Each gets its own.
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
   # dbus-daemon's complaint that it may not raise its file limit is noise.
-  exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+  dbus-run-session -- "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+  exit
 fi
 
 children=()

@@ -113,7 +113,12 @@ ScreenReader::~ScreenReader() {
 bool ScreenReader::Attach(const std::string& application, std::chrono::milliseconds patience) {
   const auto end = Clock::now() + patience;
   do {
+    // An application that comes after the first look is announced to the
+    // desktop's list of children by an event, which only the main loop takes
+    // in; a slow start (the sanitizer build beside other tests) comes after it.
+    State::Pump();
     const Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
+    atspi_accessible_clear_cache(desktop.get());
     const int n = atspi_accessible_get_child_count(desktop.get(), nullptr);
     for (int i = 0; i < n; ++i) {
       Ref<AtspiAccessible> app(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
