@@ -178,7 +178,6 @@ class Gate : public QObject {
       }
       // The press was judged as it came; its widget may be gone or greyed since.
       if (!next.target || replaying.Drop(next.target, next.event.get())) continue;
-      if (IsPress(next.event->type()) && !Takes(next.target)) continue;
       Deliver(next.target, next.event.get(), false);
     }
   }
