@@ -13,6 +13,7 @@
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
 #include "play/commands.h"
+#include "play/input.h"
 #include "play/starts.h"
 #include "play/state.h"
 #include "render/menu.h"
@@ -39,15 +40,11 @@ QString Shown(const std::string& stray) {
   return "U+" + QString("%1").arg(uint(code), 4, 16, QChar('0')).toUpper();
 }
 
+// Each digit goes in as a typed one would, through the one placement.
 void PutDigits(const TBoard& puzzle) {
   for (int x = 1; x <= 9; ++x)
-    for (int y = 1; y <= 9; ++y) {
-      const TCell& given = puzzle(x, y);
-      if (!given.Filled) continue;
-      Board(x, y) = TCell{given.Value, 0, 1, {0, 0}};
-      DrawDigit({x, y}, dsBronze, given.Value);
-      ++FilledCount;
-    }
+    for (int y = 1; y <= 9; ++y)
+      if (puzzle(x, y).Filled) EnterDigit({x, y}, puzzle(x, y).Value);
 }
 
 }  // namespace
