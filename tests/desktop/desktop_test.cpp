@@ -514,25 +514,21 @@ TEST_F(Desktop, CloseComesInItsTurn) {
   EXPECT_EQ(level, 1);
 }
 
-// Shift and Ctrl held with a digit type the digit, as without them.
+// Shift and Ctrl held with a digit type the digit, as without them. One cell
+// of a fresh deal, which always has a digit that fits.
 TEST_F(Desktop, DigitsTypeWithShiftOrCtrlHeld) {
   const State dealt = Deal();
-  const auto [cx, cy] = dealt.Cursor();
-  const auto next = RightOfCursor(dealt);
+  const auto [x, y] = dealt.Cursor();
+  const int digit = FittingDigit(dealt, x, y);
+  ASSERT_NE(digit, 0);
   for (const KeySym modifier : {XK_Control_L, XK_Shift_L}) {
-    const State before = Settled();
-    const auto [x, y] = before.Cursor();
-    const int digit = FittingDigit(before, x, y);
-    ASSERT_NE(digit, 0);
     KeyEdge(modifier, true);
     Key(XK_0 + digit);
     KeyEdge(modifier, false);
     EXPECT_EQ(Settled().Value(x, y), digit) << XKeysymToString(modifier);
-    Key(XK_Right);
+    Key(XK_Delete);
+    EXPECT_EQ(Settled().Value(x, y), 0);
   }
-  const State s = Settled();
-  EXPECT_NE(s.Value(cx, cy), 0);
-  EXPECT_NE(s.Value(next.first, next.second), 0);
 }
 
 // The X clipboard with another program on the other side: xclip puts text
