@@ -100,7 +100,7 @@ class Gate : public QObject {
       held.push_back({{}, {}, std::move(command), false});
       return;
     }
-    Dispatch([&] { command(); });
+    Dispatch(command);
   }
 
   bool TakeClose() {
@@ -136,7 +136,7 @@ class Gate : public QObject {
   }
 
  private:
-  static bool Busy() { return depth > 0 || QApplication::activeModalWidget(); }
+  static bool Busy() { return CommandRunning(); }
 
   // Runs one command in its scope. Never inside another: the gate hands input
   // over only when nothing runs.
