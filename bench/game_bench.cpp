@@ -12,9 +12,9 @@
 #include "platform/waits.h"
 #include "play/commands.h"
 #include "play/starts.h"
-#include "render/menu.h"
 #include "render/sweeps.h"
 #include "ui/UGlowny.h"
+#include "ui/menu_layout.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void BM_SweepStep(benchmark::State& state) {
   const TSweep sweep = SweepFromTopLeft();  // steps of two cells, the heavier kind
   size_t step = 0;
   for (auto _ : state) {
-    ClearStep(sweep[step]);
+    ClearStep(*FGlowny->ImPlansza, sweep[step]);
     step = (step + 1) % sweep.size();
   }
 }
@@ -63,8 +63,8 @@ BENCHMARK(BM_SweepStep)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawMenu(benchmark::State& state) {
   const TMenuMode mode = TMenuMode(state.range(0));
-  for (auto _ : state) DrawMenu(mode);
-  DrawMenu(MenuMode);
+  for (auto _ : state) ShowMenu(mode, true);
+  ShowMenu(MenuMode, true);
 }
 BENCHMARK(BM_DrawMenu)
     ->Arg(mmGame)

@@ -61,17 +61,24 @@ int CountCandidates(int& Last) {
 }
 
 std::vector<TCellPos> FillSingles() {
+  return FillSingles([](TCellPos pos, int digit) {
+    TCell& c = Board(pos.X, pos.Y);
+    c.Value = digit;
+    c.Filled = 1;
+    ++FilledCount;
+  });
+}
+
+std::vector<TCellPos> FillSingles(const TPlaceDigit& place) {
   std::vector<TCellPos> filled;
   for (int X = 1; X <= 9; ++X)
     for (int Y = 1; Y <= 9; ++Y) {
-      TCell& c = Board(X, Y);
+      const TCell& c = Board(X, Y);
       if (c.Given || c.Filled) continue;
       ComputeExcluded({X, Y});
       int d = 0;
       if (CountCandidates(d) != 1) continue;
-      c.Value = d;
-      c.Filled = 1;
-      ++FilledCount;
+      place({X, Y}, d);
       filled.push_back({X, Y});
     }
   return filled;

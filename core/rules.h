@@ -3,6 +3,7 @@
 // empty cell with a single open digit. Nothing here draws or waits.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "board.h"
@@ -21,3 +22,7 @@ int CountCandidates(int& Last);
 // One pass, X outer: fills each open cell with a single candidate, counting it
 // into FilledCount. Returns the cells filled, in order.
 std::vector<TCellPos> FillSingles();
+// The same pass, with each single put in by place, which must fill the cell
+// and count it before the pass looks at the next one.
+using TPlaceDigit = std::function<void(TCellPos pos, int digit)>;
+std::vector<TCellPos> FillSingles(const TPlaceDigit& place);

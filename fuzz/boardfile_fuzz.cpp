@@ -23,9 +23,9 @@
 #include "play/commands.h"
 #include "play/input.h"
 #include "play/state.h"
-#include "render/menu.h"
 #include "ui/UGlowny.h"
 #include "ui/help.h"
+#include "ui/menu_layout.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // straddle an input that the leak checker looks at.
   FinishLoadingCues();
   MenuMode = mmAssistFile;
-  DrawMenu(MenuMode);
+  ShowMenu(MenuMode, true);
   return 0;
 }
 

@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
-class QKeyEvent;
+#include "input_codes.h"
 
-// Key codes as the handlers compare them.
-enum : int { VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_DELETE = 46 };
+class QKeyEvent;
 
 struct TKeyMeaning {
   uint16_t code = 0;  // VK_LEFT ... VK_DELETE, or 0

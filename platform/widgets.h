@@ -10,16 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-// Shift-state bits as the game's handlers compare them.
-enum : int {
-  ssShift = 1,
-  ssAlt = 2,
-  ssCtrl = 4,
-  ssLeft = 8,
-  ssRight = 16,
-  ssMiddle = 32,
-  ssDouble = 64,
-};
+#include "input_codes.h"
 
 class QMouseEvent;
 class QInputEvent;

@@ -3,19 +3,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstring>
 
 #include "board.h"
-#include "platform/gate.h"
 #include "play/bookmarks.h"
 #include "play/starts.h"
 #include "play/state.h"
-#include "ui/UGlowny.h"
+#include "play/view.h"
 
 namespace {
 
@@ -33,29 +30,12 @@ QString DialogFolder() {
 
 }  // namespace
 
-QString AskWithDialog(const TFileQuestion& q) {
-  QFileDialog dialog(FGlowny, q.title, QString(), q.filter);
-  // Qt's own dialog speaks the game's Polish; a desktop's native one would
-  // speak the desktop's language.
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setDirectory(q.directory);
-  dialog.setAcceptMode(q.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  // Any name is taken as typed: a missing file fails to load like any other.
-  dialog.setFileMode(QFileDialog::AnyFile);
-  // Replacing a board file needs no question, as saving over a game always did.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  if (!q.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(q.defaultSuffix);
-  // The dialog is part of the command that asked: the window's input waits.
-  InnerLoop modal;
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
-}
-
-std::function<QString(const TFileQuestion&)> AskFileName = AskWithDialog;
+std::function<QString(const TFileQuestion&)> AskFileName = [](const TFileQuestion& q) {
+  return View->AskFileName(q);
+};
 
 std::function<void(const QString&)> ReportSaveError = [](const QString& text) {
-  InnerLoop modal;
-  QMessageBox::critical(FGlowny, "Lomiza v", text);
+  View->Message(text);
 };
 
 std::function<qint64(QIODevice&, const char*, qint64)> WriteBoardBytes =

@@ -5,24 +5,16 @@
 #include <QString>
 #include <functional>
 
+#include "play/view.h"
+
 class QIODevice;
 
-// What the game asks the player when it needs a file name.
-struct TFileQuestion {
-  bool save;  // a save dialog ("Zapisz jako") or an open one ("Otwórz planszę")
-  QString title;
-  QString filter;         // "Plik planszy Lomiza v (*.lmz)"
-  QString defaultSuffix;  // "lmz" when saving, empty when opening
-  QString directory;      // StartDir/Temp if it exists, else the player's documents
-};
-
-// Asks for a file name; an empty answer means the player cancelled. Tests
-// replace it to answer without a dialog.
+// Asks for a file name (the view's question, unless replaced); an empty
+// answer means the player cancelled. Tests replace it to answer without a
+// dialog.
 extern std::function<QString(const TFileQuestion&)> AskFileName;
-// The game's own answer: Qt's file dialog, in Polish, starting in the
-// question's folder with no name filled in.
-QString AskWithDialog(const TFileQuestion& q);
-// Shows a failed save to the player. Tests replace it to read the text.
+// Shows a failed save to the player (the view's message, unless replaced).
+// Tests replace it to read the text.
 extern std::function<void(const QString& text)> ReportSaveError;
 // Writes the board image; tests replace it to make a write fail halfway.
 extern std::function<qint64(QIODevice& file, const char* data, qint64 size)> WriteBoardBytes;

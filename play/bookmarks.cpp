@@ -2,15 +2,15 @@
 // bookmark taken after it.
 #include "play/bookmarks.h"
 
+#include <QString>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board.h"
 #include "play/starts.h"
 #include "play/state.h"
-#include "render/menu.h"
-#include "render/painter.h"
-#include "ui/UGlowny.h"
+#include "play/view.h"
 
 void AddBookmark() {
   ++BookmarkCount;
@@ -21,8 +21,8 @@ void AddBookmark() {
 }
 
 void RestoreBookmark(int n) {
-  if (n > BookmarkCount) return;  // no such bookmark: its list label is hidden
-  FrameCell(Cursor, FrameErase);
+  if (n > BookmarkCount) return;  // no such bookmark: its list entry is hidden
+  View->Frame(Cursor, fkErase);
   if (n >= 1)
     Board = Bookmarks[n - 1].Board;
   else
@@ -31,23 +31,14 @@ void RestoreBookmark(int n) {
   PlaceCursorRandomly();
   if (n < BookmarkCount) BookmarkCount = std::max(n, 0);
   Bookmarks.resize(BookmarkCount);
+  View->BoardStarted(bsBookmark);
 }
 
 void ChooseBookmark(int n) {
   RestoreBookmark(n);
   if (BookmarkCount < 5) BookmarkEnabled = true;
-  LayoutMenu(MenuMode);
-  FGlowny->PZakladki->hide();
-  if (FGlowny->PHelp->isVisible()) FGlowny->PHelp->hide();
-}
-
-void UpdateBookmarkLabels() {
-  TLabel* labels[] = {FGlowny->LZakladka1, FGlowny->LZakladka2, FGlowny->LZakladka3,
-                      FGlowny->LZakladka4, FGlowny->LZakladka5};
-  for (TLabel* l : labels) l->hide();
-  for (int k = 1; k <= 5; ++k)
-    if (k <= BookmarkCount) labels[k - 1]->show();
-  FGlowny->LResetuj->show();
+  View->Menu(MenuMode, false);
+  HidePopups();
 }
 
 void InsertBookmarkCommand() {
@@ -56,23 +47,15 @@ void InsertBookmarkCommand() {
   ShowStatus(QString("Zakładka nr %1 wstawiono").arg(BookmarkCount));
   ShowBookmarksEnabled = true;
   if (BookmarkCount >= 5) BookmarkEnabled = false;
-  LayoutMenu(MenuMode);
+  View->Menu(MenuMode, false);
 }
 
 void OpenBookmarkList() {
-  if (FGlowny->PHelp->isVisible()) FGlowny->PHelp->hide();
-  UpdateBookmarkLabels();
-  FGlowny->PZakladki->show();
-  FGlowny->PZakladki->raise();
+  if (std::exchange(PaletteOpen, false)) View->PanelClosed(pnPalette);
+  BookmarkListOpen = true;
+  View->PanelOpened(pnBookmarks);
 }
 
 void ShowStatus(const QString& text) {
-  FGlowny->LStatus->setText(text);
-  // A running countdown is not restarted: the text goes when the first one ends.
-  if (!FGlowny->TZegar->isActive()) FGlowny->TZegar->start();
-}
-
-void TZegarTimer() {
-  FGlowny->LStatus->setText(QString());
-  FGlowny->TZegar->stop();
+  View->Status(text);
 }

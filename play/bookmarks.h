@@ -9,12 +9,9 @@ void AddBookmark();
 // Bookmark n (LockedBoard for 0) back on the board; the list is cut to n.
 void RestoreBookmark(int n);
 void ChooseBookmark(int n);
-// Shows exactly the list labels of the bookmarks that exist.
-void UpdateBookmarkLabels();
 
 void InsertBookmarkCommand();  // "Wstaw zakładkę"
-void OpenBookmarkList();       // "Pokaż zakładki"
-void TZegarTimer();            // clears the status line
+void OpenBookmarkList();       // "Pokaż zakładki": entries for BookmarkCount bookmarks
 
 // Shows text in the status line for 2 s.
 void ShowStatus(const QString& text);

@@ -3,8 +3,6 @@
 // LockedBoard) is what a player typing it in would have left.
 #include "play/clipboard.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QString>
 #include <QUrl>
@@ -13,11 +11,10 @@
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
 #include "play/commands.h"
-#include "play/input.h"
+#include "play/placement.h"
 #include "play/starts.h"
 #include "play/state.h"
-#include "render/menu.h"
-#include "render/painter.h"
+#include "play/view.h"
 
 namespace {
 
@@ -40,11 +37,13 @@ QString Shown(const std::string& stray) {
   return "U+" + QString("%1").arg(uint(code), 4, 16, QChar('0')).toUpper();
 }
 
-// Each digit goes in as a typed one would, through the one placement.
+// Each digit goes in through the one placement, as typed ones do; the text's
+// reader has already refused a digit twice in a line, so none clashes. A
+// paste is not play: the 81st digit completes nothing.
 void PutDigits(const TBoard& puzzle) {
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y)
-      if (puzzle(x, y).Filled) EnterDigit({x, y}, puzzle(x, y).Value);
+      if (puzzle(x, y).Filled) PutDigit({x, y}, puzzle(x, y).Value, dsBronze);
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ bool TakePuzzleText(const QString& text) {
   }
   if (MenuMode == mmGame || MenuMode == mmGameFile) {
     MenuMode = MenuMode == mmGame ? mmAssist : mmAssistFile;
-    DrawMenu(MenuMode);
+    View->Menu(MenuMode, true);
   }
   NewEmptyBoard();
   PutDigits(read.Puzzle);
@@ -87,19 +86,25 @@ bool TakePuzzleText(const QString& text) {
   // The empty board framed its cursor before there were givens; a board start
   // never leaves it on one.
   if (Board(Cursor.X, Cursor.Y).Given) {
-    FrameCell(Cursor, FrameErase);
+    View->Frame(Cursor, fkErase);
     PlaceCursorRandomly();
   }
+  if (FilledCount == 81) {
+    // A whole grid leaves nothing to solve: it stands as a finished board,
+    // out of play like a completed one, without the congratulation a solve
+    // earns.
+    EndPlay();
+    SetMenuFlags(false, false, false, false, true, false);
+    View->Menu(MenuMode, false);
+    ShowStatus("Plansza jest już rozwiązana");
+  }
+  View->BoardStarted(bsPaste);
   return true;
 }
 
-void PasteCommand() {
-  TakePuzzleText(QGuiApplication::clipboard()->text());
-}
-
-void CopyCommand(TLineCells cells) {
-  if (!BoardShown) return;
-  QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleLine(Board, cells)));
+QString CopyText(TLineCells cells) {
+  if (!BoardShown) return {};
+  return QString::fromStdString(PuzzleLine(Board, cells));
 }
 
 std::function<void()> DropCommand(const QMimeData& data) {

@@ -15,15 +15,15 @@ class QString;
 // A taken puzzle becomes a new board in the assistant, as if typed on
 // "Nowa plansza" and locked with "Blokuj wstawione": the sweep, the digits as
 // red givens, the cursor on an open cell, the assistant's menu (a game menu
-// turns to the assistant's, with EDYCJA still open if it was). Refused text
-// changes nothing and says why in the status line. True when taken.
+// turns to the assistant's, with EDYCJA still open if it was). A whole grid
+// stands finished and out of play, with no congratulation, as the status
+// line says. Refused text changes nothing and says why in the status line.
+// True when taken. Ctrl+V hands it the clipboard's text.
 bool TakePuzzleText(const QString& text);
 
-void PasteCommand();  // Ctrl+V: the clipboard's text, as TakePuzzleText
-
-// Ctrl+C (lcGivens) and Ctrl+Shift+C (lcAsItStands): the board's line on the
-// clipboard, while a board is shown; otherwise nothing.
-void CopyCommand(TLineCells cells);
+// What Ctrl+C (lcGivens) and Ctrl+Shift+C (lcAsItStands) put on the
+// clipboard: the board's line while a board is shown; otherwise nothing.
+QString CopyText(TLineCells cells);
 
 // What a drop of data on the window runs, in its turn: a local file loads as a
 // board file (OpenBoardFile, whatever its name, as the open dialog takes any),

@@ -1,16 +1,25 @@
-// Menu commands. The timed pictures wait inside the command, so the window
-// keeps painting while input waits its turn.
+// Menu commands. The timed pictures stay inside the command that shows them,
+// so the window keeps painting while input waits its turn.
 #include "play/commands.h"
 
 #include "board.h"
-#include "platform/cues.h"
-#include "platform/waits.h"
+#include "play/placement.h"
 #include "play/starts.h"
 #include "play/state.h"
-#include "render/menu.h"
-#include "render/painter.h"
+#include "play/view.h"
 #include "rules.h"
-#include "ui/UGlowny.h"
+
+namespace {
+
+// A picture that stands for ms milliseconds, then goes.
+void ShowFor(TPanel picture, int ms, TCue cue = TCue(0)) {
+  View->PanelOpened(picture);
+  if (cue) View->Cue(cue);
+  View->Pause(ms);
+  View->PanelClosed(picture);
+}
+
+}  // namespace
 
 void StartLevelGame() {
   HidePopups();
@@ -18,7 +27,7 @@ void StartLevelGame() {
   PlayMode = pmGame;
   InputEnabled = true;
   SetMenuFlags(true, false, false, false, true, false);
-  LayoutMenu(MenuMode);
+  View->Menu(MenuMode, false);
 }
 
 void RestartCommand() {
@@ -31,7 +40,7 @@ void NewEmptyBoard() {
   PlayMode = pmEntry;
   StartEmptyBoard();
   SetMenuFlags(false, true, false, false, true, false);
-  LayoutMenu(MenuMode);
+  View->Menu(MenuMode, false);
 }
 
 void LockEntered() {
@@ -44,36 +53,32 @@ void LockEntered() {
   SolveEnabled = true;
   ShowBookmarksEnabled = true;
   if (BookmarkCount < 5) BookmarkEnabled = true;
-  LayoutMenu(MenuMode);
+  View->Menu(MenuMode, false);
 }
 
 void SolveStep() {
   HidePopups();
   if (PlayMode != pmAssist) return;
-  const auto filled = FillSingles();
-  for (TCellPos pos : filled) DrawDigit(pos, dsBronze, Board(pos.X, pos.Y).Value);
+  const auto filled = FillSingles([](TCellPos pos, int digit) { PutDigit(pos, digit, dsBronze); });
   if (!filled.empty()) {
     CompleteWhenFull();
     return;
   }
-  FGlowny->PProsba->show();
-  ProcessMessages();
-  Wait(3000);
-  FGlowny->PProsba->hide();
+  ShowFor(pnRequest, 3000);
 }
 
 void CompleteWhenFull() {
-  if (FilledCount == 81) CompleteGame();
+  if (BoardCompletes()) CompleteGame();
 }
 
 void CompleteGame() {
   SetMenuFlags(false, false, false, false, true, false);
-  LayoutMenu(MenuMode);
-  FGlowny->PGratulacje->show();
-  ProcessMessages();
-  PlayCue(2);
-  Wait(4000);
-  FGlowny->PGratulacje->hide();
+  View->Menu(MenuMode, false);
+  ShowFor(pnCongratulation, 4000, cuEnd);
+  EndPlay();
+}
+
+void EndPlay() {
   PlayMode = pmNone;
   InputEnabled = false;
 }
@@ -84,13 +89,13 @@ void SelectGameMenu() {
     MenuMode = mmGame;
   else if (MenuMode == mmAssistFile)
     MenuMode = mmGameFile;
-  DrawMenu(MenuMode);
+  View->Menu(MenuMode, true);
 }
 
 void SelectAssistMenu() {
   HidePopups();
   MenuMode = MenuMode == mmGameFile ? mmAssistFile : mmAssist;
-  DrawMenu(MenuMode);
+  View->Menu(MenuMode, true);
 }
 
 void ToggleFileMenu() {
@@ -102,5 +107,5 @@ void ToggleFileMenu() {
     case mmAssistFile: MenuMode = mmAssist; break;
     default: break;
   }
-  DrawMenu(MenuMode);
+  View->Menu(MenuMode, true);
 }

@@ -8,8 +8,10 @@ void NewEmptyBoard();   // "Nowa plansza"
 void LockEntered();     // "Blokuj wstawione"
 void SolveStep();       // "Szukaj rozwiązania"
 void CompleteGame();    // the 81st cell has been filled
-// The one place of the rule that the 81st filled cell completes the game.
+// Completes the game when the completion rule holds (BoardCompletes).
 void CompleteWhenFull();
+// The board goes out of play: no mode, no input.
+void EndPlay();
 
 void SelectGameMenu();
 void SelectAssistMenu();

@@ -3,15 +3,10 @@
 // cursor can never reach again.
 #include "play/input.h"
 
-#include <algorithm>
-
-#include "platform/cues.h"
-#include "platform/waits.h"
-#include "platform/widgets.h"
 #include "play/commands.h"
+#include "play/placement.h"
 #include "play/state.h"
-#include "render/painter.h"
-#include "render/palette.h"
+#include "play/view.h"
 #include "rules.h"
 
 namespace {
@@ -58,67 +53,51 @@ void StepCursor(int key) {
     case VK_DOWN: Cursor.Y = wrap(Cursor.Y + 1); break;
     default: return;
   }
-  FrameCell(old, FrameErase);
-  FrameCell(Cursor, FrameCursor);
+  View->Frame(old, fkErase);
+  View->Frame(Cursor, fkCursor);
 }
 
 TEntry EnterDigit(TCellPos pos, int digit) {
-  TCell& cell = Board(pos.X, pos.Y);
-  if (cell.Given || !InputAllowed()) return enRefused;
+  if (Board(pos.X, pos.Y).Given || !InputAllowed()) return enRefused;
   if (!CanPlace(pos, digit)) return enClash;
-  DrawDigit(pos, dsBronze, digit);
-  // The sprite covered the cursor frame; a cell the cursor has left keeps none.
-  if (pos == Cursor) FrameCell(Cursor, FrameCursor);
-  if (!cell.Filled) ++FilledCount;
-  cell.Filled = 1;
-  cell.Value = digit;
+  PutDigit(pos, digit, dsBronze);
+  // The digit covered the cursor frame; a cell the cursor has left keeps none.
+  if (pos == Cursor) View->Frame(Cursor, fkCursor);
   CompleteWhenFull();
   return enPlaced;
 }
 
 void PlaceDigit(int digit) {
   if (EnterDigit(Cursor, digit) != enClash) return;
-  PlayCue(1);
-  ProcessMessages();
-  FrameCell(ConflictPos, FrameConflict);
-  ProcessMessages();
-  Wait(1000);
-  FrameCell(ConflictPos, FrameErase);
+  View->Cue(cuClash);
+  View->Frame(ConflictPos, fkClash);
+  View->Pause(1000);
+  View->Frame(ConflictPos, fkErase);
 }
 
 void EraseDigit() {
-  TCell& cell = Board(Cursor.X, Cursor.Y);
+  const TCell& cell = Board(Cursor.X, Cursor.Y);
   if (!cell.Filled || cell.Given) return;
-  DrawEmptyCell(Cursor);
-  cell.Filled = 0;
-  cell.Value = 0;
-  --FilledCount;
-  FrameCell(Cursor, FrameCursor);
+  TakeDigit(Cursor);
+  View->Frame(Cursor, fkCursor);
 }
 
-void ImPlanszaMouseDown(int shift, int x, int y) {
+void BoardPress(int shift, TCellPos cell) {
   HidePopups();
-  if (!(BoardLeft < x && x < 327 && BoardTop < y && y < 343)) return;
   if (!InputAllowed()) return;
   const bool paletteAllowed =
       (PlayMode == pmGame && (Level == 1 || Level == 2)) || PlayMode == pmAssist;
   if (shift != ssLeft && !(shift == ssRight && paletteAllowed)) return;
-  const TCellPos cell = CellAtPoint(x, y);
   if (Board(cell.X, cell.Y).Given) return;
   SelectCell(cell.X, cell.Y);
-  if (shift == ssRight) ShowPalette(Cursor, x, y);
-}
-
-TCellPos CellAtPoint(int x, int y) {
-  return {std::min((x - BoardLeft) / CellPitch + 1, 9),
-          std::min((y - BoardTop) / CellPitch + 1, 9)};
+  if (shift == ssRight) ShowPalette(Cursor);
 }
 
 void SelectCell(int column, int row) {
   const TCellPos old = Cursor;
   Cursor = {column, row};
-  FrameCell(old, FrameErase);
-  FrameCell(Cursor, FrameCursor);
+  View->Frame(old, fkErase);
+  View->Frame(Cursor, fkCursor);
 }
 
 void LPodpowiedzMouseDown(int shift) {
@@ -133,13 +112,30 @@ void ShowSolution() {
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y)
       // A StartBoard cell without a digit has no grey glyph: the cell stays as it is.
-      if (!Board(x, y).Filled) DrawDigit({x, y}, dsGrey, StartBoard(x, y).Value);
+      if (!Board(x, y).Filled && IsDigit(StartBoard(x, y).Value))
+        View->Digit({x, y}, dsGrey, StartBoard(x, y).Value);
   SolutionShown = true;
 }
 
 void HideSolution() {
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y)
-      if (!Board(x, y).Filled) DrawEmptyCell({x, y});
+      if (!Board(x, y).Filled) View->Empty({x, y});
   SolutionShown = false;
+}
+
+void ShowPalette(TCellPos pos) {
+  PaletteCell = pos;
+  ComputeExcluded(pos);
+  PaletteOpen = true;
+  View->PanelOpened(pnPalette);
+}
+
+bool PickPaletteDigit(int digit) {
+  HidePopups();
+  if (!IsDigit(digit) || Excluded[digit]) return false;
+  // Keys do not close the palette: the board may have changed since it opened,
+  // and a game the keys finished meanwhile takes no more digits. The
+  // placement refuses both, silently: a pick is no typed clash.
+  return EnterDigit(PaletteCell, digit) == enPlaced;
 }

@@ -1,16 +1,19 @@
-// Keys and mouse on the board: the cursor and its moves, typing and erasing
+// Keys and presses on the board: the cursor and its moves, typing and erasing
 // with the immediate rule check and the clash feedback, selecting a cell,
-// opening the palette, and the solution overlay behind the hidden corner.
+// the candidate palette, and the solution overlay behind the hidden corner.
+// Presses come by cell: where a press lands is the view's to know.
 #pragma once
 
 #include <cstdint>
 
 #include "board.h"
-#include "platform/keys.h"
+#include "input_codes.h"
 
 void FormKeyDown(uint16_t& key, int shift);
 void FormKeyPress(char& key);
-void ImPlanszaMouseDown(int shift, int x, int y);
+// A press with a shift state on a cell of the board (a press beside the
+// board only closes the popups: HidePopups).
+void BoardPress(int shift, TCellPos cell);
 void LPodpowiedzMouseDown(int shift);
 
 void MoveCursor(int key);
@@ -20,14 +23,19 @@ enum TEntry { enPlaced, enRefused, enClash };
 // The one way a player's digit goes into a cell, from a key or the palette.
 // Refused on a given, or while input is off; a clash when the cell's column,
 // row or box holds the digit (ConflictPos names that cell), and the board is
-// left as it was. Otherwise the digit is drawn in bronze and counted, and the
+// left as it was. Otherwise the digit shows in bronze and is counted, and the
 // 81st cell completes the game.
 TEntry EnterDigit(TCellPos pos, int digit);
 // The digit typed at the cursor; a clash sounds and rings the clashing cell in
 // red for a second.
 void PlaceDigit(int digit);
 void EraseDigit();
-TCellPos CellAtPoint(int x, int y);
 void SelectCell(int column, int row);
 void ShowSolution();
 void HideSolution();
+
+// The candidate palette for a cell: its digits are Excluded as computed now.
+void ShowPalette(TCellPos pos);
+// Puts an open digit of the palette into the palette's cell: true when it
+// went in. Mouse and keys pick through here alike, with the popups closed.
+bool PickPaletteDigit(int digit);

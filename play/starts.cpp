@@ -1,38 +1,50 @@
 // Board starts. The ones with pictures show the start picture, play a sweep
-// and draw the empty board before their cell pass; the cursor comes last.
-// Each runs inside the command that asked for it: input that arrives during
-// the sweep waits its turn.
+// and draw the empty board before their cell pass; the cursor comes last, and
+// the view then learns what kind of board stands. Each runs inside the
+// command that asked for it: input that arrives during the sweep waits its
+// turn.
 #include "play/starts.h"
 
 #include "board.h"
 #include "generator.h"
 #include "masks.h"
+#include "play/placement.h"
+#include "play/view.h"
 #include "random.h"
-#include "render/painter.h"
-#include "render/sweeps.h"
 
 namespace {
 
 void IntroducePictures() {
-  DrawStartPicture();
-  PlayClearAnimation();
-  DrawBoardPicture();
+  View->StartPicture();
+  // The sweep's draw reseeds the random source: the cursor that follows
+  // depends on it.
+  Randomize();
+  View->Sweep(Random(6) + 1);
+  View->BoardPicture();
   BoardShown = true;
 }
 
-// The cell of a counting pass that keeps a digit: drawn, Filled, counted.
+// The steps every start shares, around the pass that puts its cells on.
+void StartWith(TBoardStart kind, void (*pass)()) {
+  IntroducePictures();
+  if (pass) pass();
+  RecountFilled();
+  PlaceCursorRandomly();
+  SolutionShown = false;
+  View->BoardStarted(kind);
+}
+
 void KeepDigit(int x, int y, TDigitStyle style) {
   TCell& c = Board(x, y);
-  DrawDigit({x, y}, style, c.Value);
+  View->Digit({x, y}, style, c.Value);
   c.Filled = 1;
-  ++FilledCount;
 }
 
 void EmptyCell(int x, int y) {
   TCell& c = Board(x, y);
   c.Value = 0;
   c.Filled = 0;
-  DrawEmptyCell({x, y});
+  View->Empty({x, y});
 }
 
 }  // namespace
@@ -42,44 +54,29 @@ void NewGame(TLevel level) {
   ChooseMask(level);
   MarkGivens();
   StartBoard = Board;
-  FilledCount = 0;
-  IntroducePictures();
-  RedrawKeepGivens();
-  PlaceCursorRandomly();
-  SolutionShown = false;
+  StartWith(bsDeal, RedrawKeepGivens);
 }
 
 void RestartGame() {
   Board = StartBoard;
-  FilledCount = 0;
-  IntroducePictures();
-  RedrawKeepGivens();
-  PlaceCursorRandomly();
-  SolutionShown = false;
+  StartWith(bsRestart, RedrawKeepGivens);
 }
 
 void StartEmptyBoard() {
   ClearBoard();
-  FilledCount = 0;
-  IntroducePictures();
-  PlaceCursorRandomly();
+  StartWith(bsEmpty, nullptr);
   ClearBookmarks();
-  SolutionShown = false;
 }
 
 void StartLoadedBoard() {
   StartBoard = Board;
-  FilledCount = 0;
-  IntroducePictures();
-  RedrawKeepEntries();
-  PlaceCursorRandomly();
-  SolutionShown = false;
+  StartWith(bsLoaded, RedrawKeepEntries);
 }
 
 void AdoptBoard() {
   StartBoard = Board;
-  FilledCount = 0;
   RedrawKeepEntries();
+  RecountFilled();
   SolutionShown = false;
 }
 
@@ -110,7 +107,7 @@ void LockFilledCells() {
     for (int y = 1; y <= 9; ++y) {
       TCell& c = Board(x, y);
       if (!c.Filled) continue;
-      DrawDigit({x, y}, dsRed, c.Value);
+      View->Digit({x, y}, dsRed, c.Value);
       c.Given = 1;
     }
   SolutionShown = false;
@@ -126,7 +123,7 @@ void PlaceCursorRandomly() {
     const int y = Random(9) + 1;
     if (Board(x, y).Given) continue;
     Cursor = {x, y};
-    FrameCell(Cursor, FrameCursor);
+    View->Frame(Cursor, fkCursor);
     return;
   }
 }

@@ -1,6 +1,7 @@
 // The five board starts, the three cell passes and the random cursor. Each
-// start puts a new board on the screen; none touches the play mode, the menu
-// or its flags, which are the callers' business.
+// start puts a new board on the screen and counts its filled cells; none
+// touches the play mode, the menu or its flags, which are the callers'
+// business.
 #pragma once
 
 #include "play/state.h"
@@ -11,8 +12,8 @@ void StartEmptyBoard();      // an empty board for typing in a puzzle
 void StartLoadedBoard();     // Board as read from a file
 void AdoptBoard();           // Board as taken from a bookmark: no pictures, no cursor
 
-// Cell passes, X outer. The counting passes expect FilledCount 0 on entry.
-void RedrawKeepGivens();   // givens red and counted, the rest emptied
+// Cell passes, X outer; the starts count the cells they leave filled.
+void RedrawKeepGivens();   // givens red, the rest emptied
 void RedrawKeepEntries();  // givens red, other Filled cells bronze, the rest emptied
 void LockFilledCells();    // every Filled cell becomes a red Given
 

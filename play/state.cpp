@@ -1,7 +1,9 @@
 // Storage of the play state and the closing of the two popups.
 #include "play/state.h"
 
-#include "ui/UGlowny.h"
+#include <utility>
+
+#include "play/view.h"
 
 TPlayMode PlayMode = pmNone;
 TLevel Level = lvEasy;
@@ -16,6 +18,9 @@ bool ShowBookmarksEnabled = false;
 bool SaveEnabled = false;
 bool BookmarkEnabled = false;
 QString StartDir;
+bool PaletteOpen = false;
+TCellPos PaletteCell{0, 0};
+bool BookmarkListOpen = false;
 
 void SetMenuFlags(bool restart, bool lock, bool solve, bool showBookmarks, bool save,
                   bool bookmark) {
@@ -28,8 +33,8 @@ void SetMenuFlags(bool restart, bool lock, bool solve, bool showBookmarks, bool 
 }
 
 void HidePopups() {
-  if (FGlowny->PHelp->isVisible()) FGlowny->PHelp->hide();
-  if (FGlowny->PZakladki->isVisible()) FGlowny->PZakladki->hide();
+  if (std::exchange(PaletteOpen, false)) View->PanelClosed(pnPalette);
+  if (std::exchange(BookmarkListOpen, false)) View->PanelClosed(pnBookmarks);
 }
 
 void ResetPlayState() {
@@ -41,4 +46,7 @@ void ResetPlayState() {
   BoardShown = false;
   SetMenuFlags(false, false, false, false, false, false);
   StartDir.clear();
+  PaletteOpen = false;
+  PaletteCell = {0, 0};
+  BookmarkListOpen = false;
 }

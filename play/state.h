@@ -1,9 +1,13 @@
 // The state of play shared by the board starts, the menu commands, the keys
-// and mouse, the side menu and the file and bookmark commands.
+// and mouse, the side menu and the file and bookmark commands. The board
+// itself, its copies, the cursor and the counts are core/board.h's; this is
+// the rest: modes, menu flags and the popups that stand open.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+
+#include "board.h"
 
 enum TPlayMode : int32_t { pmNone = 0, pmGame = 1, pmEntry = 2, pmAssist = 3 };
 
@@ -29,6 +33,13 @@ extern bool SaveEnabled;           // "Zapisz planszę"
 extern bool BookmarkEnabled;       // "Wstaw zakładkę"; only while fewer than five are held
 
 extern QString StartDir;  // the current directory at start-up
+
+// The two popups. The palette offers Excluded's open digits for PaletteCell:
+// its grey digits were computed for that cell, and the arrows may have moved
+// the cursor since.
+extern bool PaletteOpen;
+extern TCellPos PaletteCell;
+extern bool BookmarkListOpen;
 
 // The input guard of keys and board presses.
 inline bool InputAllowed() {

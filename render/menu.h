@@ -1,20 +1,24 @@
-// The side menu: its picture (background, headings, icons) painted into
-// ImMenu, and the place, visibility and enabled state of every label for
-// each of the four menu modes.
+// The side menu's picture: its background, the four headings and the icons of
+// each of the four menu modes, painted into the menu surface (162x331) the
+// caller hands it. Where the labels go is the window's business.
 #pragma once
 
 #include "play/state.h"
 
-// Repaints the whole menu for a mode and lays out every label.
-void DrawMenu(TMenuMode mode);
-// Only places, shows, hides and enables the command labels; paints nothing.
-void LayoutMenu(TMenuMode mode);
+class TImage;
 
-void DrawMenuBackground();
-void DrawMenuHeading(int strip, int y);  // strip 4 at x 40, the others at x 0
-void DrawMenuHeadings(TMenuMode mode);
-void PlaceMenuHeadings(TMenuMode mode);
-void DrawMenuIcons(TMenuMode mode);
-void DrawMenuIcon(int icon, int y);    // at x 10
-void DrawLevelIcon(int level, int y);  // at x 24, 25, 26 for levels 1, 2, 3
-void DrawLevelIcons();
+// The menu row of a mode in the per-mode tables; false for no menu mode.
+bool IsMenuMode(TMenuMode mode);
+// Index 0..3 of a mode in the per-mode tables: 1, 11, 2, 21.
+int MenuColumn(TMenuMode mode);
+
+// Paints the whole menu picture of a mode.
+void DrawMenu(TImage& menu, TMenuMode mode);
+
+void DrawMenuBackground(TImage& menu);
+void DrawMenuHeading(TImage& menu, int strip, int y);  // strip 4 at x 40, the others at x 0
+void DrawMenuHeadings(TImage& menu, TMenuMode mode);
+void DrawMenuIcons(TImage& menu, TMenuMode mode);
+void DrawMenuIcon(TImage& menu, int icon, int y);    // at x 10
+void DrawLevelIcon(TImage& menu, int level, int y);  // at x 24, 25, 26 for levels 1, 2, 3
+void DrawLevelIcons(TImage& menu);

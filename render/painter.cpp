@@ -2,9 +2,10 @@
 // sprite covers its cell's frame, a frame never touches a glyph.
 #include "render/painter.h"
 
+#include <algorithm>
+
 #include "platform/assets.h"
-#include "ui/UGlowny.h"
-#include "ui/access.h"
+#include "platform/widgets.h"
 
 int32_t CellPitch = 33;
 int32_t BoardLeft = 27;
@@ -16,24 +17,36 @@ int BoxGap(int p) {
   return p > 6 ? 6 : p > 3 ? 3 : 0;
 }
 
-void DrawWholePicture(const char* name) {
-  FGlowny->ImPlansza->ShowPicture(name);
-  NoteBoardPicture();
-}
-
 }  // namespace
+
+const QColor& FrameColour(TFrameKind kind) {
+  switch (kind) {
+    case fkCursor: return FrameCursor;
+    case fkClash: return FrameConflict;
+    default: return FrameErase;
+  }
+}
 
 QPoint CellOrigin(TCellPos pos) {
   return {BoardLeft + (pos.X - 1) * CellPitch + BoxGap(pos.X),
           BoardTop + (pos.Y - 1) * CellPitch + BoxGap(pos.Y)};
 }
 
-void DrawStartPicture() {
-  DrawWholePicture("PlanszaStart");
+bool OnBoardPoint(int x, int y) {
+  return BoardLeft < x && x < 327 && BoardTop < y && y < 343;
 }
 
-void DrawBoardPicture() {
-  DrawWholePicture("Plansza");
+TCellPos CellAtPoint(int x, int y) {
+  return {std::min((x - BoardLeft) / CellPitch + 1, 9),
+          std::min((y - BoardTop) / CellPitch + 1, 9)};
+}
+
+void DrawStartPicture(TImage& board) {
+  board.ShowPicture("PlanszaStart");
+}
+
+void DrawBoardPicture(TImage& board) {
+  board.ShowPicture("Plansza");
 }
 
 const QImage* StripOf(TDigitStyle style) {
@@ -44,32 +57,28 @@ const QImage* StripOf(TDigitStyle style) {
   }
 }
 
-void DrawDigit(TCellPos pos, TDigitStyle style, int32_t digit) {
+void DrawDigit(TImage& board, TCellPos pos, TDigitStyle style, int32_t digit) {
   const QPoint o = CellOrigin(pos);
-  DrawDigitAt(style, digit, o.x(), o.y());
-  NoteCellDrawn(pos);
+  DrawDigitAt(board, style, digit, o.x(), o.y());
 }
 
-void DrawDigitAt(TDigitStyle style, int32_t digit, int32_t x, int32_t y) {
+void DrawDigitAt(TImage& surface, TDigitStyle style, int32_t digit, int32_t x, int32_t y) {
   const QImage* strip = StripOf(style);
   if (!strip || !IsDigit(digit)) return;
-  FGlowny->ImPlansza->DrawPiece(*strip, QRect(30 * (digit - 1), 0, 30, 30), QPoint(x, y));
+  surface.DrawPiece(*strip, QRect(30 * (digit - 1), 0, 30, 30), QPoint(x, y));
 }
 
-void DrawEmptyCell(TCellPos pos) {
+void DrawEmptyCell(TImage& board, TCellPos pos) {
   if (!SpriteEmpty) return;
-  const QPoint o = CellOrigin(pos);
-  FGlowny->ImPlansza->DrawPiece(*SpriteEmpty, QRect(0, 0, 30, 30), o);
-  NoteCellDrawn(pos);
+  board.DrawPiece(*SpriteEmpty, QRect(0, 0, 30, 30), CellOrigin(pos));
 }
 
-void FrameCell(TCellPos pos, const QColor& colour) {
+void FrameCell(TImage& board, TCellPos pos, const QColor& colour) {
   const QPoint o = CellOrigin(pos);
   const QRect frame(o.x() + 1, o.y() + 1, 28, 28);
   // Four bars of whole pixels, at every scale: no antialiasing or pen rounding.
-  FGlowny->ImPlansza->FillRects(
+  board.FillRects(
       {QRect(frame.left(), frame.top(), 28, 1), QRect(frame.left(), frame.bottom(), 28, 1),
        QRect(frame.left(), frame.top(), 1, 28), QRect(frame.right(), frame.top(), 1, 28)},
       colour);
-  NoteCellFramed(pos, colour);
 }

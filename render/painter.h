@@ -1,7 +1,8 @@
 // The board painter: the two board pictures, digit and empty-cell sprites at a
-// cell, and the 1-pixel cell frames, all drawn into the board surface
-// ImPlansza (352x387). It never reads the board model; callers decide what
-// to draw and in which order.
+// cell, and the 1-pixel cell frames, all drawn into the board surface (352x387)
+// the caller hands it. It never reads the board model; the view decides what
+// to draw and in which order. Also the board's geometry: where a cell lies,
+// and which cell a press names.
 #pragma once
 
 #include <QColor>
@@ -9,9 +10,10 @@
 #include <cstdint>
 
 #include "board.h"
+#include "play/view.h"
 
-using TDigitStyle = int32_t;
-enum : TDigitStyle { dsBronze = 0, dsRed = 1, dsGrey = 2 };  // any other value draws grey
+class QImage;
+class TImage;
 
 // Set once at start-up; cell squares are CellPitch apart plus the box gaps.
 extern int32_t CellPitch;  // 33
@@ -23,19 +25,25 @@ inline const QColor FrameCursor{0, 0, 255};
 inline const QColor FrameConflict{255, 0, 0};
 // Lighter than the cell interior on purpose: an erased frame stays a faint ring.
 inline const QColor FrameErase{224, 220, 224};
+const QColor& FrameColour(TFrameKind kind);
 
 // Top-left pixel of cell (X, Y)'s 30x30 square: x 27, 60, 93, 129, ... 297.
 QPoint CellOrigin(TCellPos pos);
+// True when a press at (x, y) of the board surface lands on the grid of cells.
+bool OnBoardPoint(int x, int y);
+// The cell a press on the grid names; a press in a gap goes to the cell
+// before it, and the last column and row take the rest.
+TCellPos CellAtPoint(int x, int y);
 
-void DrawStartPicture();
-void DrawBoardPicture();
-void DrawDigit(TCellPos pos, TDigitStyle style, int32_t digit);
-// Copies digit's 30x30 square of the style's strip to (x, y) of the board;
+void DrawStartPicture(TImage& board);
+void DrawBoardPicture(TImage& board);
+void DrawDigit(TImage& board, TCellPos pos, TDigitStyle style, int32_t digit);
+// Copies digit's 30x30 square of the style's strip to (x, y) of a surface;
 // a digit outside 1..9 has no glyph and draws nothing.
-void DrawDigitAt(TDigitStyle style, int32_t digit, int32_t x, int32_t y);
-void DrawEmptyCell(TCellPos pos);
+void DrawDigitAt(TImage& surface, TDigitStyle style, int32_t digit, int32_t x, int32_t y);
+void DrawEmptyCell(TImage& board, TCellPos pos);
 // The outline of the 28x28 square one pixel inside the cell's square.
-void FrameCell(TCellPos pos, const QColor& colour);
+void FrameCell(TImage& board, TCellPos pos, const QColor& colour);
 
 // The strip of a style (nullptr once the sprites are freed).
-const class QImage* StripOf(TDigitStyle style);
+const QImage* StripOf(TDigitStyle style);

@@ -1,50 +1,30 @@
-// The palette's drawing, placement and picking. The pick goes to the cell the
-// palette was opened for: its grey digits were computed for that cell, and the
-// arrows may have moved the cursor since.
+// The palette's drawing and its pixel geometry, written once for the mouse,
+// the keys and the painter.
 #include "render/palette.h"
 
 #include <algorithm>
 
+#include "board.h"
 #include "platform/assets.h"
-#include "play/input.h"
-#include "play/state.h"
+#include "platform/widgets.h"
 #include "render/painter.h"
-#include "rules.h"
-#include "ui/UGlowny.h"
 
-namespace {
-TCellPos paletteCell{};  // the cell the open palette stands for
-}  // namespace
-
-void DrawPaletteBackground() {
-  FGlowny->ImHelp->ShowPicture("TloHelp");
+void DrawPaletteBackground(TImage& palette) {
+  palette.ShowPicture("TloHelp");
 }
 
-void DrawPaletteDigit(bool excluded, int digit) {
-  const QImage* strip = excluded ? SpriteGrey : SpriteBronze;
-  if (!strip || !IsDigit(digit)) return;
-  const int x = (digit - 1) % 3 * CellPitch + 3;
-  const int y = (digit - 1) / 3 * CellPitch + 3;
-  FGlowny->ImHelp->DrawPiece(*strip, QRect(30 * (digit - 1), 0, 30, 30), QPoint(x, y));
+void DrawPaletteDigit(TImage& palette, bool excluded, int digit) {
+  if (!IsDigit(digit)) return;
+  const QPoint at = PaletteSquare(digit);
+  DrawDigitAt(palette, excluded ? dsGrey : dsBronze, digit, at.x(), at.y());
 }
 
-void DrawPalette() {
-  for (int d = 1; d <= 9; ++d) DrawPaletteDigit(Excluded[d], d);
+void DrawPalette(TImage& palette) {
+  for (int d = 1; d <= 9; ++d) DrawPaletteDigit(palette, Excluded[d], d);
 }
 
-void ShowPalette(TCellPos pos, int x, int y) {
-  paletteCell = pos;
-  ComputeExcluded(pos);
-  DrawPalette();
-  QWidget* panel = FGlowny->PHelp;
-  const QWidget* board = FGlowny->PPlansza;
-  panel->move(std::min(x + board->x() - 10, 592), std::min(y + board->y() + 10, 392));
-  panel->show();
-}
-
-void ImHelpMouseDown(int x, int y) {
-  HidePopups();
-  PickPaletteDigit(x, y);
+QPoint PaletteSquare(int digit) {
+  return {(digit - 1) % 3 * CellPitch + 3, (digit - 1) / 3 * CellPitch + 3};
 }
 
 int PaletteDigitAt(int x, int y) {
@@ -54,11 +34,6 @@ int PaletteDigitAt(int x, int y) {
   return column + 1 + 3 * row;
 }
 
-bool PickPaletteDigit(int x, int y) {
-  const int d = PaletteDigitAt(x, y);
-  if (!IsDigit(d) || Excluded[d]) return false;
-  // Keys do not close the palette: the board may have changed since it opened,
-  // and a game the keys finished meanwhile takes no more digits. The
-  // placement refuses both, silently: a pick is no typed clash.
-  return EnterDigit(paletteCell, d) == enPlaced;
+QPoint PalettePlace(int x, int y, QPoint board) {
+  return {std::min(x + board.x() - 10, 592), std::min(y + board.y() + 10, 392)};
 }

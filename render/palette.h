@@ -1,17 +1,21 @@
-// The candidate palette: nine digits beside a right-pressed cell, grey where
-// the digit already stands in the cell's column, row or box, bronze where it
-// may go. A press on a bronze digit puts it into that cell.
+// The candidate palette's picture and geometry: nine digits in a 3x3 grid,
+// grey where the digit already stands in the cell's column, row or box,
+// bronze where it may go; which digit a press names; where the palette opens
+// beside a press on the board.
 #pragma once
 
-#include "board.h"
+#include <QPoint>
 
-void DrawPaletteBackground();  // once, at start-up
-void DrawPaletteDigit(bool excluded, int digit);
-void DrawPalette();
-// pos is the cell; (x, y) the press point in pixels of the board surface.
-void ShowPalette(TCellPos pos, int x, int y);
-void ImHelpMouseDown(int x, int y);
+class TImage;
+
+void DrawPaletteBackground(TImage& palette);  // once, at start-up
+void DrawPaletteDigit(TImage& palette, bool excluded, int digit);
+// Every digit, grey as Excluded says.
+void DrawPalette(TImage& palette);
+// Top-left pixel of a digit's 30x30 square on the palette.
+QPoint PaletteSquare(int digit);
 // The digit under (x, y) of the palette, or 0 in the border band 99..101.
 int PaletteDigitAt(int x, int y);
-// Puts the digit under (x, y) into the palette's cell: true when it went in.
-bool PickPaletteDigit(int x, int y);
+// Where the palette's panel goes for a press at (x, y) of the board surface
+// whose panel stands at board: beside the press, kept on the window.
+QPoint PalettePlace(int x, int y, QPoint board);

@@ -2,16 +2,14 @@
 #include "render/sweeps.h"
 
 #include "platform/waits.h"
-#include "random.h"
 #include "render/painter.h"
 
-void PlayClearAnimation() {
-  Randomize();
-  for (const TClearStep& step : SweepSteps(Random(6) + 1)) ClearStep(step);
+void PlaySweep(TImage& board, int kind) {
+  for (const TClearStep& step : SweepSteps(kind)) ClearStep(board, step);
 }
 
-void ClearStep(const TClearStep& cells) {
-  for (TCellPos pos : cells) DrawEmptyCell(pos);
+void ClearStep(TImage& board, const TClearStep& cells) {
+  for (TCellPos pos : cells) DrawEmptyCell(board, pos);
   ProcessMessages();
   Wait(30);
 }

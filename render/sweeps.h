@@ -2,7 +2,7 @@
 // blanked one or two cells a step, 30 ms a step, in one of six orders.
 //
 // Each sweep is written as the list of its steps, so its order reads top to
-// bottom and can be checked without a screen; PlayClearAnimation plays it.
+// bottom and can be checked without a screen; PlaySweep plays it.
 #pragma once
 
 #include <vector>
@@ -12,11 +12,13 @@
 using TClearStep = std::vector<TCellPos>;  // one or two cells, in drawing order
 using TSweep = std::vector<TClearStep>;
 
-// Reseeds, picks one of the six sweeps at random and plays it.
-void PlayClearAnimation();
+class TImage;
+
+// Plays sweep kind (1..6) over the board surface, step by step.
+void PlaySweep(TImage& board, int kind);
 
 // Blanks the cells of one step, lets the window repaint, waits 30 ms.
-void ClearStep(const TClearStep& cells);
+void ClearStep(TImage& board, const TClearStep& cells);
 
 // Sweep k (1..6) as its steps: by columns, by rows, spiral inward, spiral
 // outward, from the top-left, from the bottom-right.

@@ -25,12 +25,12 @@
 #include "play/commands.h"
 #include "play/input.h"
 #include "play/state.h"
-#include "render/menu.h"
 #include "render/painter.h"
 #include "render/palette.h"
 #include "ui/access.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
+#include "ui/menu_layout.h"
 #include "ui/shortcuts.h"
 
 TFGlowny* FGlowny = nullptr;
@@ -93,6 +93,7 @@ TImage* Picture(QWidget* parent, const char* name, int w, int h, const QString& 
 
 TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   FGlowny = this;
+  SetView(&WindowView);
   InstallAccessibility();
   LoadQtTranslation();
   // The background and the start picture decode while the widgets and fonts
@@ -132,6 +133,7 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
 }
 
 TFGlowny::~TFGlowny() {
+  if (View == &WindowView) SetView(nullptr);
   FreeDigitSprites();
   DropPrefetchedPictures();
   if (FGlowny == this) FGlowny = nullptr;
@@ -250,11 +252,11 @@ void TFGlowny::BindEvents() {
   connect(LListwaGorna, &TLabel::MouseUp, this, &TFGlowny::LListwaGornaMouseUp);
 
   connect(ImPlansza, &TImage::MouseDown, this,
-          [](Qt::MouseButton, int shift, int x, int y) { ImPlanszaMouseDown(shift, x, y); });
+          [this](Qt::MouseButton, int shift, int x, int y) { ImPlanszaMouseDown(shift, x, y); });
   connect(LPodpowiedz, &TLabel::MouseDown, this,
           [](Qt::MouseButton, int shift, int, int) { LPodpowiedzMouseDown(shift); });
   connect(ImHelp, &TImage::MouseDown, this,
-          [](Qt::MouseButton, int, int x, int y) { ImHelpMouseDown(x, y); });
+          [this](Qt::MouseButton, int, int x, int y) { ImHelpMouseDown(x, y); });
   connect(TZegar, &QTimer::timeout, this, TZegarTimer);
 }
 
@@ -361,6 +363,19 @@ void TFGlowny::LZakladka5Click() {
   ChooseBookmark(5);
 }
 
+void TFGlowny::ImPlanszaMouseDown(int shift, int x, int y) {
+  if (!OnBoardPoint(x, y)) {
+    HidePopups();
+    return;
+  }
+  WindowView.palettePress = {x, y};
+  BoardPress(shift, CellAtPoint(x, y));
+}
+
+void TFGlowny::ImHelpMouseDown(int x, int y) {
+  PickPaletteDigit(PaletteDigitAt(x, y));
+}
+
 void TFGlowny::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (shown) return;
@@ -370,11 +385,11 @@ void TFGlowny::showEvent(QShowEvent* e) {
 
 void TFGlowny::FormShow() {
   LoadDigitSprites();
-  DrawStartPicture();
-  DrawPaletteBackground();
+  WindowView.StartPicture();
+  DrawPaletteBackground(*ImHelp);
   SetMenuFlags(false, false, false, false, false, false);
   MenuMode = mmGame;
-  DrawMenu(mmGame);
+  ShowMenu(mmGame, true);
   CellPitch = 33;
   BoardLeft = 27;
   BoardTop = 45;

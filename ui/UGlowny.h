@@ -1,7 +1,8 @@
 // The main window TFGlowny (object FGlowny): a frameless 700x500 form whose
 // components sit at fixed pixel positions, parent first, and whose event
-// handlers forward to the game's roles. Play and drawing code reach the
-// components through FGlowny; they never create widgets of their own.
+// handlers forward to the game's roles. Only the window's own code (ui/)
+// reaches the components through FGlowny; the state of play speaks to the
+// window's view, which shows it here.
 #pragma once
 
 #include <QPoint>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/widgets.h"
+#include "ui/window_view.h"
 
 class TFGlowny : public QWidget {
   Q_OBJECT
@@ -106,6 +108,14 @@ class TFGlowny : public QWidget {
   void LZakladka3Click();
   void LZakladka4Click();
   void LZakladka5Click();
+  // A press on the board surface at (x, y): on the grid it names a cell,
+  // beside it it only closes the popups.
+  void ImPlanszaMouseDown(int shift, int x, int y);
+  // A press on the palette picks the digit under it.
+  void ImHelpMouseDown(int x, int y);
+
+  // What the state of play tells the window.
+  TWindowView WindowView;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -1,12 +1,12 @@
 // What a screen reader gets through Qt's accessibility (AT-SPI on Linux): the
 // menu's labels as push buttons or text, the status line, the two pictures,
-// and the board as a 9x9 table whose cursor cell holds focus. The painter
-// reports what it draws on the board; names and focus are sent from the
-// event loop once the command that drew has updated the board, and nothing
-// is built or sent unless an assistive client has turned accessibility on.
+// and the board as a 9x9 table whose cursor cell holds focus. The screen
+// reader hears the game's meanings through its own view; names and focus are
+// sent from the event loop once the command that showed them has updated the
+// board, and nothing is built or sent unless an assistive client has turned
+// accessibility on.
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 #include "board.h"
@@ -17,11 +17,9 @@ void InstallAccessibility();
 // The board surface's interface: the table; the factory's to make.
 class QAccessibleInterface* NewBoardAccess(class QWidget* surface);
 
-// The painter's reports: a cell's square drawn, a frame ring drawn, a whole
-// board picture shown.
-void NoteCellDrawn(TCellPos pos);
-void NoteCellFramed(TCellPos pos, const QColor& colour);
-void NoteBoardPicture();
+// The screen reader's view of the game: the window hands it every meaning it
+// has shown (see TWindowView).
+class TView& AccessView();
 // Keyboard focus moved to another command or to the board.
 void NoteFocusMoved();
 

@@ -1,6 +1,6 @@
 // The board to a screen reader: a 9x9 table "Plansza" of cells in rows, each
-// named by its row, column, digit and kind. The painter reports each cell it
-// draws before the move that drew it has written the board, so names are
+// named by its row, column, digit and kind. The view hears of each cell shown
+// before the move that showed it has written the board, so names are
 // compared and sent from the event loop, once the move is done; a cursor
 // that passes over givens on one arrow gets one focus event, on the cell
 // where it stops.
@@ -10,6 +10,7 @@
 #include <bitset>
 
 #include "play/state.h"
+#include "play/view.h"
 #include "render/painter.h"
 #include "ui/UGlowny.h"
 #include "ui/access.h"
@@ -20,8 +21,7 @@ namespace {
 class BoardAccess;
 BoardAccess* boardAccess = nullptr;  // the board's interface while it exists
 
-TCellPos framed{0, 0};       // the cell ringed by the cursor frame
-bool boardStarting = false;  // a board picture shows; the cursor comes last
+TCellPos framed{0, 0};  // the cell ringed by the cursor frame
 struct {
   bool on = false;
   TCellPos at{0, 0};  // the cell that already holds the digit
@@ -247,38 +247,58 @@ TCellPos FramedCursor() {
   return framed;
 }
 
-void NoteCellDrawn(TCellPos pos) {
-  if (!QAccessible::isActive() || !OnBoard(pos)) return;
-  pending.cells.set(IndexOf(pos));
-  Post();
-}
+namespace {
 
-void NoteCellFramed(TCellPos pos, const QColor& colour) {
-  if (colour == FrameCursor) {
-    if (pos == framed) return;
-    framed = pos;
-    pending.focus = true;
-    // The cursor ends every board start, and a board start takes focus.
-    if (std::exchange(boardStarting, false)) FocusBoard();
-  } else if (colour == FrameConflict) {
-    clash = {true, pos};
-    SendClashChange();
-  } else if (clash.on && pos == clash.at) {
-    clash.on = false;
-    SendClashChange();
-  } else if (pos == framed) {
-    framed = {0, 0};
+// The screen reader's view: the meanings the window has just shown, turned
+// into names, descriptions and focus for the client.
+class TAccessView : public TView {
+ public:
+  void StartPicture() override { BoardPictureShown(); }
+  void BoardPicture() override { BoardPictureShown(); }
+  void Digit(TCellPos pos, TDigitStyle, int) override { CellChanged(pos); }
+  void Empty(TCellPos pos) override { CellChanged(pos); }
+  void Frame(TCellPos pos, TFrameKind kind) override {
+    if (kind == fkCursor) {
+      if (pos == framed) return;
+      framed = pos;
+      pending.focus = true;
+    } else if (kind == fkClash) {
+      clash = {true, pos};
+      SendClashChange();
+    } else if (clash.on && pos == clash.at) {
+      clash.on = false;
+      SendClashChange();
+    } else if (pos == framed) {
+      framed = {0, 0};
+    }
+    if (QAccessible::isActive()) Post();
   }
-  if (QAccessible::isActive()) Post();
-}
+  // A board start takes focus, as a click on the board would; a bookmark
+  // chosen by keys leaves it there itself.
+  void BoardStarted(TBoardStart kind) override {
+    if (kind != bsBookmark) FocusBoard();
+  }
 
-void NoteBoardPicture() {
-  framed = {0, 0};
-  boardStarting = true;
-  clash.on = false;
-  if (!QAccessible::isActive()) return;
-  pending.cells.set();
-  Post();
+ private:
+  static void CellChanged(TCellPos pos) {
+    if (!QAccessible::isActive() || !OnBoard(pos)) return;
+    pending.cells.set(IndexOf(pos));
+    Post();
+  }
+  static void BoardPictureShown() {
+    framed = {0, 0};
+    clash.on = false;
+    if (!QAccessible::isActive()) return;
+    pending.cells.set();
+    Post();
+  }
+};
+
+}  // namespace
+
+TView& AccessView() {
+  static TAccessView view;
+  return view;
 }
 
 void NoteFocusMoved() {

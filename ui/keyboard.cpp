@@ -18,7 +18,6 @@
 #include "play/input.h"
 #include "play/state.h"
 #include "render/painter.h"
-#include "render/palette.h"
 #include "ui/UGlowny.h"
 #include "ui/access.h"
 
@@ -141,19 +140,19 @@ void RunFocused() {
 void OpenPalette() {
   if (!IsDigit(Cursor.X) || !IsDigit(Cursor.Y)) return;
   const QPoint middle = CellOrigin(Cursor) + QPoint(15, 15);
-  ImPlanszaMouseDown(ssRight, middle.x(), middle.y());
-  paletteByKeys = FGlowny->PHelp->isVisible();
+  FGlowny->ImPlanszaMouseDown(ssRight, middle.x(), middle.y());
+  paletteByKeys = PaletteOpen;
 }
 
 // As a click on the digit's square of the palette.
 void PickFromPalette(int digit) {
   paletteByKeys = false;
-  ImHelpMouseDown((digit - 1) % 3 * CellPitch + 15, (digit - 1) / 3 * CellPitch + 15);
+  PickPaletteDigit(digit);
 }
 
 void ClosePopups() {
   TFGlowny& f = *FGlowny;
-  const bool list = f.PZakladki->isVisible();
+  const bool list = BookmarkListOpen;
   HidePopups();
   paletteByKeys = false;
   if (list && stop && stop->parentWidget() == f.PZakladki) SetStop(f.LCofnijRuch);
@@ -208,7 +207,7 @@ bool RunKeyboardKey(const QKeyEvent* e, bool repeat) {
     default: break;
   }
   if (!paletteByKeys) return false;
-  if (!FGlowny->PHelp->isVisible()) {
+  if (!PaletteOpen) {
     paletteByKeys = false;
     return false;
   }

@@ -3,6 +3,8 @@
 // runs, as it holds clicks, so a shortcut never starts inside a command.
 #include "ui/shortcuts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "platform/cues.h"
@@ -16,6 +18,15 @@ namespace {
 
 bool Clickable(const TLabel* label) {
   return label->isVisible() && label->isEnabled();
+}
+
+void PasteCommand() {
+  TakePuzzleText(QGuiApplication::clipboard()->text());
+}
+
+void CopyCommand(TLineCells cells) {
+  const QString line = CopyText(cells);
+  if (!line.isEmpty()) QGuiApplication::clipboard()->setText(line);
 }
 
 }  // namespace

@@ -96,14 +96,14 @@ TEST_F(Scaled, DealtBoardShowsTheSetsSpritesPixelForPixelAtTheirDevicePlaces) {
 }
 
 TEST_F(Scaled, FramesCoverWholeDevicePixels) {
-  DrawBoardPicture();
-  DrawDigit({9, 9}, dsBronze, 9);
-  FrameCell({9, 9}, FrameConflict);
+  DrawBoardPicture(*window->ImPlansza);
+  DrawDigit(*window->ImPlansza, {9, 9}, dsBronze, 9);
+  FrameCell(*window->ImPlansza, {9, 9}, FrameConflict);
   EXPECT_TRUE(RingIs({9, 9}, FrameConflict));
   EXPECT_TRUE(CellGlyphIs({9, 9}, SpriteBronze, 9));  // the glyph is untouched
-  FrameCell({1, 1}, FrameCursor);
+  FrameCell(*window->ImPlansza, {1, 1}, FrameCursor);
   EXPECT_TRUE(RingIs({1, 1}, FrameCursor));
-  FrameCell({1, 1}, FrameErase);
+  FrameCell(*window->ImPlansza, {1, 1}, FrameErase);
   EXPECT_TRUE(RingIs({1, 1}, FrameErase));
 }
 

@@ -27,7 +27,7 @@ TEST_F(ScreenSwitch, KeptBoardSurvivesAChangeOfFactor) {
   const TCellPos open = FirstOpenCell();
   PressCell(open.X, open.Y);
   Type(char('0' + StartBoard(open.X, open.Y).Value));
-  FrameCell({9, 9}, FrameConflict);
+  FrameCell(*window->ImPlansza, {9, 9}, FrameConflict);
   const QImage menuAt100 = window->ImMenu->Canvas();
   ASSERT_EQ(Scale(), 1);
 

@@ -27,6 +27,7 @@
 #include "platform/waits.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
+#include "ui/window_view.h"
 
 namespace {
 

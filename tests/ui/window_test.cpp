@@ -11,8 +11,8 @@
 #include "platform/waits.h"
 #include "play/commands.h"
 #include "play/starts.h"
-#include "render/menu.h"
 #include "render/painter.h"
+#include "ui/menu_layout.h"
 
 namespace {
 
@@ -91,32 +91,32 @@ TEST_F(Window, ComponentsSitAtTheirPlaces) {
 }
 
 TEST_F(Window, PainterPixels) {
-  DrawBoardPicture();
-  DrawDigit({1, 1}, dsRed, 5);
+  DrawBoardPicture(*window->ImPlansza);
+  DrawDigit(*window->ImPlansza, {1, 1}, dsRed, 5);
   EXPECT_TRUE(SquareShows(27, 45, SpriteRed, 5));
-  DrawDigit({9, 9}, dsBronze, 9);
+  DrawDigit(*window->ImPlansza, {9, 9}, dsBronze, 9);
   EXPECT_TRUE(SquareShows(297, 315, SpriteBronze, 9));
-  DrawDigit({4, 7}, 7, 1);  // any style but 0 and 1 is grey
+  DrawDigit(*window->ImPlansza, {4, 7}, 7, 1);  // any style but 0 and 1 is grey
   EXPECT_TRUE(SquareShows(129, 249, SpriteGrey, 1));
 
-  FrameCell({1, 1}, FrameCursor);
+  FrameCell(*window->ImPlansza, {1, 1}, FrameCursor);
   for (QPoint p : {QPoint(28, 46), QPoint(55, 73), QPoint(55, 46), QPoint(28, 73)})
     EXPECT_EQ(BoardPixel(p.x(), p.y()), QColor(0, 0, 255)) << p.x() << "," << p.y();
   EXPECT_NE(BoardPixel(27, 45), QColor(0, 0, 255));  // the ring stays inside the square
   EXPECT_NE(BoardPixel(56, 74), QColor(0, 0, 255));
-  FrameCell({9, 9}, FrameConflict);
+  FrameCell(*window->ImPlansza, {9, 9}, FrameConflict);
   EXPECT_EQ(BoardPixel(298, 316), QColor(255, 0, 0));
   EXPECT_EQ(BoardPixel(325, 343), QColor(255, 0, 0));
-  FrameCell({9, 9}, FrameErase);
+  FrameCell(*window->ImPlansza, {9, 9}, FrameErase);
   EXPECT_EQ(BoardPixel(325, 343), QColor(224, 220, 224));
   EXPECT_TRUE(window->ImPlansza->Canvas().copy(299, 317, 26, 26) ==
               SpriteBronze->copy(8 * 30 + 2, 2, 26, 26));  // the glyph is untouched
 
-  DrawEmptyCell({1, 1});
+  DrawEmptyCell(*window->ImPlansza, {1, 1});
   EXPECT_TRUE(SquareShows(27, 45, SpriteEmpty, 1));
   const QImage before = window->ImPlansza->Canvas();
-  DrawDigitAt(dsRed, 0, 27, 45);  // no glyph for 0
-  DrawDigitAt(dsRed, 10, 27, 45);
+  DrawDigitAt(*window->ImPlansza, dsRed, 0, 27, 45);  // no glyph for 0
+  DrawDigitAt(*window->ImPlansza, dsRed, 10, 27, 45);
   EXPECT_EQ(window->ImPlansza->Canvas(), before);
 }
 
@@ -172,7 +172,7 @@ TEST_F(Window, BoardStartsCountAndPlaceTheCursor) {
   EXPECT_EQ(Board(3, 3).Value, 0);
   EXPECT_TRUE(SquareShows(27, 45, SpriteRed, 4));
   EXPECT_TRUE(GlyphShows(60, 78, SpriteBronze, 6));  // the cursor may frame it
-  EXPECT_EQ(StartBoard(3, 3).Value, 7);  // StartBoard keeps the board as it was read
+  EXPECT_EQ(StartBoard(3, 3).Value, 7);              // StartBoard keeps the board as it was read
 
   // A board of 81 givens: counted, no game ends, the cursor stays put.
   for (int x = 1; x <= 9; ++x)
@@ -191,7 +191,7 @@ TEST_F(Window, BoardStartsCountAndPlaceTheCursor) {
 
 TEST_F(Window, AdoptBoardDrawsInPlace) {
   StartEmptyBoard();
-  FrameCell(Cursor, FrameErase);
+  FrameCell(*window->ImPlansza, Cursor, FrameErase);
   const QImage before = window->ImPlansza->Canvas();
   ClearBoard();
   Board(5, 5) = TCell{3, 0, 1, {0, 0}};
@@ -242,7 +242,7 @@ TEST_F(Window, MenuLayoutPerMode) {
   SaveEnabled = true;
   BookmarkEnabled = false;
   for (const Case& c : cases) {
-    DrawMenu(c.mode);
+    ShowMenu(c.mode, true);
     for (TLabel* l : c.shown) EXPECT_TRUE(l->isVisible()) << c.mode << l->text().toStdString();
     for (TLabel* l : c.hidden) EXPECT_FALSE(l->isVisible()) << c.mode << l->text().toStdString();
     EXPECT_EQ(f.LPomoc->y(), c.helpTop) << c.mode;
@@ -250,7 +250,7 @@ TEST_F(Window, MenuLayoutPerMode) {
     EXPECT_EQ(f.LGraZKomputrem->y(), 5) << c.mode;
     EXPECT_TRUE(f.LPomoc->isEnabled());
   }
-  DrawMenu(mmAssistFile);
+  ShowMenu(mmAssistFile, true);
   EXPECT_EQ(f.LZapiszStanPlanszy->y(), 220);
   EXPECT_TRUE(f.LZapiszStanPlanszy->isEnabled());
   EXPECT_FALSE(f.LZakladka->isEnabled());
@@ -261,7 +261,7 @@ TEST_F(Window, MenuLayoutPerMode) {
 }
 
 TEST_F(Window, MenuPicturePieces) {
-  DrawMenu(mmGame);
+  ShowMenu(mmGame, true);
   const QImage& menu = window->ImMenu->Canvas();
   const QImage headings = LoadJpegPicture("Teksty");
   const QImage icons = LoadJpegPicture("Ikonki");
@@ -271,7 +271,7 @@ TEST_F(Window, MenuPicturePieces) {
   EXPECT_EQ(menu.copy(10, 25, 28, 28), icons.copy(1, 0, 28, 28));     // icon 1
   EXPECT_EQ(menu.copy(10, 195, 28, 28), icons.copy(169, 0, 28, 28));  // icon 7
   EXPECT_EQ(menu.copy(26, 95, 23, 23), lamps.copy(46, 0, 23, 23));    // level 3 at x 26
-  DrawMenu(mmGameFile);
+  ShowMenu(mmGameFile, true);
   EXPECT_EQ(window->ImMenu->Canvas().copy(10, 190, 28, 28), icons.copy(223, 0, 28, 28));  // icon 9
 }
 
@@ -413,6 +413,8 @@ TEST_F(Window, WhichHandlersCloseThePopups) {
   };
   for (const Case& c : cases) {
     window->showNormal();
+    // Both popups open, as the game knows them and as they show.
+    PaletteOpen = BookmarkListOpen = true;
     window->PHelp->show();
     window->PZakladki->show();
     c.act();

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "art.h"
-#include "core/board.h"
-#include "core/generator.h"
+#include "board.h"
+#include "generator.h"
 #include "paint_kit.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "play/bookmarks.h"
 #include "play/clipboard.h"
 #include "render/painter.h"
+#include "ui/window_view.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ TEST_F(Puzzles, CopiedLinesGiveThePuzzleBack) {
   EXPECT_EQ(Clipboard().toStdString(), asItStands);
 
   // The copied givens paste back as the same puzzle.
-  CopyCommand(lcGivens);
+  SendKey(Qt::Key_C, {}, false, Qt::ControlModifier);
   ASSERT_TRUE(TakePuzzleText(Clipboard()));
   EXPECT_EQ(PuzzleLine(Board, lcAsItStands), kLine.toStdString() + "\n");
 }

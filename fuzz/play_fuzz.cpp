@@ -1,0 +1,200 @@
+// The state of play driven by arbitrary input with no window: menu commands
+// (only while their labels would take a click), keys, presses by cell with any
+// shift state, palette picks, the hidden corner, bookmarks and pasted text,
+// some of it valid puzzles and some raw bytes. After every step the board
+// facts, the mode against the menu flags, and the view's screen against the
+// board must hold.
+#include <array>
+#include <cstdint>
+#include <set>
+
+#include "check.h"
+#include "generator.h"
+#include "play/bookmarks.h"
+#include "play/clipboard.h"
+#include "play/commands.h"
+#include "play/input.h"
+#include "play/state.h"
+#include "play/view.h"
+#include "play_invariants.h"
+#include "random.h"
+
+namespace {
+
+// What a player would see: each cell's digit and style, and the open panels.
+class TScreen : public TView {
+ public:
+  void StartPicture() override { shown.fill({}); }
+  void BoardPicture() override { shown.fill({}); }
+  void Digit(TCellPos pos, TDigitStyle style, int digit) override {
+    FUZZ_CHECK(IsDigit(pos.X) && IsDigit(pos.Y) && IsDigit(digit));
+    At(pos) = {digit, style};
+  }
+  void Empty(TCellPos pos) override {
+    FUZZ_CHECK(IsDigit(pos.X) && IsDigit(pos.Y));
+    At(pos) = {};
+  }
+  void PanelOpened(TPanel panel) override { open.insert(panel); }
+  void PanelClosed(TPanel panel) override { open.erase(panel); }
+
+  struct Shown {
+    int digit = 0;
+    TDigitStyle style = dsBronze;
+  };
+  Shown& At(TCellPos pos) { return shown[9 * (pos.X - 1) + pos.Y - 1]; }
+
+  std::array<Shown, 81> shown{};
+  std::set<TPanel> open;
+};
+
+TScreen screen;
+
+std::string BrokenScreenFact() {
+  if (PaletteOpen != screen.open.count(pnPalette)) return "palette open differs from the screen";
+  if (BookmarkListOpen != screen.open.count(pnBookmarks))
+    return "bookmark list open differs from the screen";
+  if (screen.open.count(pnRequest) || screen.open.count(pnCongratulation))
+    return "a timed picture stays up";
+  if (!BoardShown) return {};
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) {
+      const TCell& c = Board(x, y);
+      const TScreen::Shown s = screen.At({x, y});
+      if (c.Filled) {
+        if (s.digit != c.Value || s.style != (c.Given ? dsRed : dsBronze))
+          return invariants::At("cell does not show its digit", x, y);
+      } else if (s.digit != 0 && !(SolutionShown && s.style == dsGrey)) {
+        return invariants::At("empty cell shows a digit", x, y);
+      }
+    }
+  return {};
+}
+
+// The input, read a byte at a time; zeros once it runs out.
+struct Input {
+  const uint8_t* data;
+  size_t size;
+  uint8_t Next() {
+    if (!size) return 0;
+    --size;
+    return *data++;
+  }
+};
+
+// A valid puzzle: base grid g with the cells the input's bits clear left open.
+QString PuzzleFrom(Input& in) {
+  const int g = in.Next() % 3;
+  QString text;
+  uint8_t bits = 0;
+  for (int i = 0; i < 81; ++i) {
+    if (i % 8 == 0) bits = in.Next();
+    const bool open = !(bits >> (i % 8) & 1);
+    text += open ? QChar('.') : QChar(BaseGrids[g][i / 9][i % 9]);
+  }
+  return text;
+}
+
+bool GameMenu() {
+  return MenuMode == mmGame || MenuMode == mmGameFile;
+}
+
+// One step: a command whose label could take a click, or other input.
+void Step(Input& in) {
+  const uint8_t op = in.Next();
+  switch (op % 16) {
+    case 0:
+      if (GameMenu()) {
+        Level = 1 + op / 16 % 3;
+        StartLevelGame();
+      }
+      break;
+    case 1:
+      if (GameMenu() && RestartEnabled) RestartCommand();
+      break;
+    case 2:
+      if (!GameMenu()) NewEmptyBoard();
+      break;
+    case 3:
+      if (!GameMenu() && LockEnabled) LockEntered();
+      break;
+    case 4:
+      if (!GameMenu() && SolveEnabled) SolveStep();
+      break;
+    case 5:
+      if (!GameMenu() && BookmarkEnabled) InsertBookmarkCommand();
+      break;
+    case 6:
+      if (!GameMenu() && ShowBookmarksEnabled) OpenBookmarkList();
+      break;
+    case 7:
+      if (BookmarkListOpen && op / 16 % 6 <= BookmarkCount) ChooseBookmark(op / 16 % 6);
+      break;
+    case 8:
+      if (op & 16) {
+        if (!GameMenu()) SelectGameMenu();
+      } else if (op & 32) {
+        if (GameMenu()) SelectAssistMenu();
+      } else {
+        ToggleFileMenu();
+      }
+      break;
+    case 9: {
+      static const uint16_t codes[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE, 0, 0, 0};
+      uint16_t code = codes[op / 16 % 8];
+      FormKeyDown(code, 0);
+      break;
+    }
+    case 10: {
+      char digit = char('0' + op / 16 % 10);
+      FormKeyPress(digit);
+      break;
+    }
+    case 11: {
+      static const int shifts[] = {
+          ssLeft,   ssRight,           ssLeft | ssShift,         ssRight | ssCtrl,
+          ssMiddle, ssLeft | ssDouble, ssShift | ssAlt | ssLeft, 0};
+      const uint8_t at = in.Next();
+      BoardPress(shifts[op / 16 % 8], {at % 9 + 1, at / 9 % 9 + 1});
+      break;
+    }
+    case 12:
+      if (PaletteOpen) PickPaletteDigit(op / 16 % 10);
+      break;
+    case 13: {
+      static const int shifts[] = {ssLeft, ssShift | ssAlt | ssLeft, ssRight, ssLeft | ssCtrl};
+      LPodpowiedzMouseDown(shifts[op / 16 % 4]);
+      break;
+    }
+    case 14:
+      if (op & 16) {
+        TakePuzzleText(PuzzleFrom(in));
+      } else {
+        const size_t n = std::min<size_t>(in.Next(), in.size);
+        TakePuzzleText(QString::fromUtf8(reinterpret_cast<const char*>(in.data), qsizetype(n)));
+        in.data += n;
+        in.size -= n;
+      }
+      break;
+    default: HidePopups(); break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  ResetBoardModel();
+  ResetPlayState();
+  screen = TScreen();
+  SetView(&screen);
+  Input in{data, size};
+  // The deals and sweeps draw from a source the input seeds.
+  SeedRandom(in.Next());
+  ScriptRandom({});
+  while (in.size) {
+    Step(in);
+    FUZZ_HOLDS(invariants::BrokenBoardFact());
+    FUZZ_HOLDS(invariants::BrokenFlagFact());
+    FUZZ_HOLDS(BrokenScreenFact());
+  }
+  return 0;
+}

@@ -1,0 +1,83 @@
+// What the state of play tells whoever shows it, in the game's own terms: a
+// cell shows a digit in a style or is empty, a frame of a kind stands on a
+// cell, a picture is up, a sweep runs, a panel opens or closes, a status text,
+// the menu's layout, a file name wanted, a message, a sound, a pause for the
+// player to see. The window paints these and a screen reader speaks them;
+// tests record them. The state of play never learns how.
+//
+// Every meaning has a silent default, so a view implements what it shows.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "board.h"
+#include "play/state.h"
+
+using TDigitStyle = int32_t;
+enum : TDigitStyle { dsBronze = 0, dsRed = 1, dsGrey = 2 };  // any other value shows grey
+
+// The three frame rings a cell can wear; an erased ring stays faintly visible.
+enum TFrameKind { fkCursor, fkClash, fkErase };
+
+// The panels over the board and the menu.
+enum TPanel { pnPalette, pnBookmarks, pnRequest, pnCongratulation };
+
+// What kind of board a board start put on the screen.
+enum TBoardStart { bsDeal, bsRestart, bsEmpty, bsLoaded, bsBookmark, bsPaste };
+
+// The two sounds: a clash, and the end of a game.
+enum TCue { cuClash = 1, cuEnd = 2 };
+
+// What the game asks the player when it needs a file name.
+struct TFileQuestion {
+  bool save;  // a save dialog ("Zapisz jako") or an open one ("Otwórz planszę")
+  QString title;
+  QString filter;         // "Plik planszy Lomiza v (*.lmz)"
+  QString defaultSuffix;  // "lmz" when saving, empty when opening
+  QString directory;      // StartDir/Temp if it exists, else the player's documents
+};
+
+class TView {
+ public:
+  virtual ~TView() = default;
+
+  // The board: the start picture of faded digits, one of the six clearing
+  // sweeps (1..6) over it, the empty board picture.
+  virtual void StartPicture() {}
+  virtual void Sweep(int /*kind*/) {}
+  virtual void BoardPicture() {}
+  // A cell shows digit (1..9) in a style; a cell shows empty.
+  virtual void Digit(TCellPos /*pos*/, TDigitStyle /*style*/, int /*digit*/) {}
+  virtual void Empty(TCellPos /*pos*/) {}
+  // A frame ring of a kind goes on a cell (a digit or an empty cell drawn on
+  // it since has covered the old one).
+  virtual void Frame(TCellPos /*pos*/, TFrameKind /*kind*/) {}
+  // A board start has ended: the board and the cursor stand.
+  virtual void BoardStarted(TBoardStart /*kind*/) {}
+
+  // The palette (for PaletteCell, with Excluded as it offers), the bookmark
+  // list (BookmarkCount entries), the request and congratulation pictures.
+  virtual void PanelOpened(TPanel /*panel*/) {}
+  virtual void PanelClosed(TPanel /*panel*/) {}
+
+  // A text in the status line for two seconds.
+  virtual void Status(const QString& /*text*/) {}
+  // The side menu of a mode, laid out from the menu flags; repaint: its
+  // picture (headings and icons) is drawn anew too.
+  virtual void Menu(TMenuMode /*mode*/, bool /*repaint*/) {}
+  // A file name from the player; empty when the player cancelled.
+  virtual QString AskFileName(const TFileQuestion& /*question*/) { return {}; }
+  // A message the player must acknowledge: a failed save.
+  virtual void Message(const QString& /*text*/) {}
+
+  virtual void Cue(TCue /*cue*/) {}
+  // What was shown stays ms milliseconds before the game goes on.
+  virtual void Pause(int /*ms*/) {}
+};
+
+// The view the game speaks to; never null (a silent one until a window or a
+// test sets its own). The caller keeps ownership.
+extern TView* View;
+// Puts view in place, or the silent one for nullptr.
+void SetView(TView* view);

@@ -1,0 +1,73 @@
+// Label layout, table for table, over the picture render/menu.cpp paints.
+#include "ui/menu_layout.h"
+
+#include "render/menu.h"
+#include "ui/UGlowny.h"
+
+namespace {
+
+// Shows a label at a top (or at its old top when top < 0), enabled as told.
+void Show(TLabel* label, int top, bool enabled) {
+  if (top >= 0) label->SetTop(top);
+  label->setEnabled(enabled);
+  label->show();
+}
+
+}  // namespace
+
+void ShowMenu(TMenuMode mode, bool repaint) {
+  if (repaint) {
+    DrawMenu(*FGlowny->ImMenu, mode);
+    PlaceMenuHeadings(mode);
+  }
+  LayoutMenu(mode);
+}
+
+void PlaceMenuHeadings(TMenuMode mode) {
+  if (!IsMenuMode(mode)) return;
+  TFGlowny& f = *FGlowny;
+  const bool gameMenu = mode == mmGame || mode == mmGameFile;
+  if (gameMenu) f.LGraZKomputrem->SetTop(5);
+  f.LGraZKomputrem->setEnabled(!gameMenu);
+  f.LPomocnik->SetTop(gameMenu ? 155 : 25);
+  f.LPomocnik->setEnabled(gameMenu);
+  f.LEdycja->SetTop(gameMenu ? 175 : 200);
+  f.LEdycja->setEnabled(true);
+  static const int helpTops[4] = {200, 265, 228, 288};
+  f.LPomoc->SetTop(helpTops[MenuColumn(mode)]);
+}
+
+void LayoutMenu(TMenuMode mode) {
+  if (!IsMenuMode(mode)) return;
+  TFGlowny& f = *FGlowny;
+  const bool gameMenu = mode == mmGame || mode == mmGameFile;
+  const bool fileMenu = mode == mmGameFile || mode == mmAssistFile;
+
+  TLabel* gameLabels[] = {f.LNowaGra, f.LrozdajPonownie, f.LLatwo, f.LSrednio, f.LTrudno};
+  TLabel* assistLabels[] = {f.LNowaPustaPlansza, f.LUnieruchomPostawione, f.LSzukajRozwionzania,
+                            f.LCofnijRuch, f.LZakladka};
+  for (TLabel* l : gameLabels) l->setVisible(gameMenu);
+  for (TLabel* l : assistLabels) l->setVisible(!gameMenu);
+  f.LZapiszStanPlanszy->setVisible(fileMenu);
+  f.LWczytajPlansze->setVisible(fileMenu);
+
+  if (gameMenu) {
+    Show(f.LNowaGra, 33, f.LNowaGra->isEnabled());
+    Show(f.LrozdajPonownie, 125, RestartEnabled);
+    // The level labels take their tops in mode 1 only; start-up lays it out first.
+    const bool setTops = mode == mmGame;
+    Show(f.LLatwo, setTops ? 58 : -1, f.LLatwo->isEnabled());
+    Show(f.LSrednio, setTops ? 78 : -1, f.LSrednio->isEnabled());
+    Show(f.LTrudno, setTops ? 98 : -1, f.LTrudno->isEnabled());
+  } else {
+    Show(f.LNowaPustaPlansza, 52, f.LNowaPustaPlansza->isEnabled());
+    Show(f.LUnieruchomPostawione, 82, LockEnabled);
+    Show(f.LSzukajRozwionzania, 112, SolveEnabled);
+    Show(f.LCofnijRuch, 142, ShowBookmarksEnabled);
+    Show(f.LZakladka, 175, BookmarkEnabled);
+  }
+  if (fileMenu) {
+    Show(f.LZapiszStanPlanszy, gameMenu ? 195 : 220, SaveEnabled);
+    Show(f.LWczytajPlansze, gameMenu ? 225 : 250, f.LWczytajPlansze->isEnabled());
+  }
+}

@@ -1,0 +1,39 @@
+// The window's view of the game: each meaning the state of play tells is
+// painted on the window's surfaces and panels, then handed to the screen
+// reader's view (AccessView), which hears the same meanings.
+#pragma once
+
+#include <QPoint>
+
+#include "play/view.h"
+
+class TWindowView : public TView {
+ public:
+  void StartPicture() override;
+  void Sweep(int kind) override;
+  void BoardPicture() override;
+  void Digit(TCellPos pos, TDigitStyle style, int digit) override;
+  void Empty(TCellPos pos) override;
+  void Frame(TCellPos pos, TFrameKind kind) override;
+  void BoardStarted(TBoardStart kind) override;
+  void PanelOpened(TPanel panel) override;
+  void PanelClosed(TPanel panel) override;
+  void Status(const QString& text) override;
+  void Menu(TMenuMode mode, bool repaint) override;
+  QString AskFileName(const TFileQuestion& question) override;
+  void Message(const QString& text) override;
+  void Cue(TCue cue) override;
+  void Pause(int ms) override;
+
+  // Where the press that opens the palette was made, in pixels of the board
+  // surface: the palette opens beside it.
+  QPoint palettePress;
+};
+
+// The game's answer to a file question: Qt's file dialog, in Polish, starting
+// in the question's folder with no name filled in.
+QString AskWithDialog(const TFileQuestion& q);
+// The status line's two seconds are up: it empties.
+void TZegarTimer();
+// Shows exactly the list entries of the bookmarks that exist.
+void UpdateBookmarkLabels();
