@@ -41,17 +41,12 @@ bool IsPress(QEvent::Type t) {
   return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick;
 }
 
-// A widget takes a press only while it can be seen and is not greyed.
-bool Takes(const QWidget* w) {
-  return w && w->isVisible() && w->isEnabled();
-}
-
 // Remembers the clicks whose press was dropped, so that their releases go too.
 class DroppedClicks {
  public:
   bool Drop(const QWidget* target, const QEvent* e) {
     if (IsPress(e->type())) {
-      if (Takes(target)) return false;
+      if (TakesPress(target)) return false;
       buttons |= ButtonOf(e);
       return true;
     }
@@ -230,6 +225,10 @@ void InstallInputGate(QWidget* window, std::function<void(QKeyEvent*, bool)> key
                       std::function<void()> close) {
   delete gate.data();
   gate = new Gate(window, std::move(keys), std::move(close));
+}
+
+bool TakesPress(const QWidget* w) {
+  return w && w->isVisible() && w->isEnabled();
 }
 
 void RunInTurn(std::function<void()> command) {

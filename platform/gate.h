@@ -31,6 +31,10 @@ class QWidget;
 void InstallInputGate(QWidget* window, std::function<void(QKeyEvent* key, bool repeat)> keys,
                       std::function<void()> close);
 
+// The one test of whether a widget takes a press, a click, a key's shortcut
+// or a screen reader's press: only while it can be seen and is not greyed.
+bool TakesPress(const QWidget* w);
+
 // Runs command at once when nothing runs and no input waits; otherwise holds
 // it and runs it in its turn, after the input that came before it. For
 // commands that no key or click starts: a dropped file, a file named on the

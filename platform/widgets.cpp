@@ -51,6 +51,29 @@ bool TClickArm::Release(const QMouseEvent* e, const QRect& area, QPoint pos) {
   return click;
 }
 
+namespace {
+
+// The mouse of pictures and labels alike: every press is reported with its
+// shift state; the second press of a double click carries the double bit,
+// which the board's handler ignores, and arms no click, so a widget runs its
+// click once however fast it is clicked.
+template <class Widget>
+void Pressed(Widget* w, TClickArm& click, QMouseEvent* e, bool second) {
+  if (second)
+    click.SecondPress();
+  else
+    click.Press();
+  const QPoint pos = PixelOf(w, e);
+  emit w->MouseDown(e->button(), ShiftStateOf(e, second), pos.x(), pos.y());
+}
+
+template <class Widget>
+void Released(Widget* w, TClickArm& click, QMouseEvent* e) {
+  if (click.Release(e, w->rect(), PixelOf(w, e))) emit w->Click();
+}
+
+}  // namespace
+
 TImage::TImage(QWidget* parent, int x, int y, int w, int h) : QWidget(parent) {
   setGeometry(x, y, w, h);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -168,21 +191,15 @@ void TImage::paintEvent(QPaintEvent* e) {
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {
-  click.Press();
-  const QPoint pos = PixelOf(this, e);
-  emit MouseDown(e->button(), ShiftStateOf(e), pos.x(), pos.y());
+  Pressed(this, click, e, false);
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* e) {
-  // The second press of a double click reaches the board as a press with the
-  // double bit, which its handler ignores, and never makes a second click.
-  click.SecondPress();
-  const QPoint pos = PixelOf(this, e);
-  emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
+  Pressed(this, click, e, true);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
-  if (click.Release(e, rect(), PixelOf(this, e))) emit Click();
+  Released(this, click, e);
 }
 
 TLabel::TLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption)
@@ -222,17 +239,11 @@ void TLabel::showEvent(QShowEvent* e) {
 }
 
 void TLabel::mousePressEvent(QMouseEvent* e) {
-  click.Press();
-  const QPoint pos = PixelOf(this, e);
-  emit MouseDown(e->button(), ShiftStateOf(e), pos.x(), pos.y());
+  Pressed(this, click, e, false);
 }
 
 void TLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-  // The second press of a double click is a press but no click: a label runs
-  // its command once however fast it is clicked.
-  click.SecondPress();
-  const QPoint pos = PixelOf(this, e);
-  emit MouseDown(e->button(), ShiftStateOf(e, true), pos.x(), pos.y());
+  Pressed(this, click, e, true);
 }
 
 void TLabel::mouseMoveEvent(QMouseEvent* e) {
@@ -243,7 +254,7 @@ void TLabel::mouseMoveEvent(QMouseEvent* e) {
 void TLabel::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint pos = PixelOf(this, e);
   emit MouseUp(e->button(), ShiftStateOf(e), pos.x(), pos.y());
-  if (click.Release(e, rect(), pos)) emit Click();
+  Released(this, click, e);
 }
 
 TRing::TRing(QWidget* form) : QWidget(form) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include "platform/gate.h"
 #include "platform/widgets.h"
 #include "ui/UGlowny.h"
 #include "ui/keyboard.h"
@@ -16,7 +17,7 @@
 namespace {
 
 void PostClick(QWidget* target) {
-  if (!target->isVisible() || !target->isEnabled()) return;
+  if (!TakesPress(target)) return;
   const QPointF at = QRectF(target->rect()).center();
   const QPointF global = target->mapToGlobal(at);
   QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global,

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/gate.h"
 #include "platform/keys.h"
 #include "platform/widgets.h"
 #include "play/input.h"
@@ -27,10 +28,6 @@ QPointer<QWidget> stop;  // where focus stands
 QPointer<TRing> ring;
 bool ringWanted = false;     // from the first Tab until a click of the mouse
 bool paletteByKeys = false;  // the open palette was opened by a key: digits pick
-
-bool Takes(const QWidget* w) {
-  return w && w->isVisible() && w->isEnabled();
-}
 
 TLabel* CommandOf(QWidget* w) {
   auto* label = qobject_cast<TLabel*>(w);
@@ -55,14 +52,15 @@ std::vector<QWidget*> Stops() {
   if (f.PZakladki->isVisible()) {
     for (TLabel* l :
          {f.LResetuj, f.LZakladka1, f.LZakladka2, f.LZakladka3, f.LZakladka4, f.LZakladka5})
-      if (Takes(l)) stops.push_back(l);
+      if (TakesPress(l)) stops.push_back(l);
     return stops;
   }
   for (QObject* child : f.PMenu->children())
-    if (TLabel* l = CommandOf(qobject_cast<QWidget*>(child)); l && Takes(l)) stops.push_back(l);
+    if (TLabel* l = CommandOf(qobject_cast<QWidget*>(child)); l && TakesPress(l))
+      stops.push_back(l);
   stops.push_back(f.ImPlansza);
   for (TLabel* l : {f.LMinimize, f.LClose})
-    if (Takes(l)) stops.push_back(l);
+    if (TakesPress(l)) stops.push_back(l);
   std::sort(stops.begin(), stops.end(),
             [](const QWidget* a, const QWidget* b) { return PlaceOf(a) < PlaceOf(b); });
   return stops;
@@ -120,7 +118,7 @@ void Move(bool forward) {
 void RunFocused() {
   TFGlowny& f = *FGlowny;
   TLabel* label = CommandOf(stop);
-  if (!label || !Takes(label)) return;
+  if (!label || !TakesPress(label)) return;
   emit label->Click();
   // A list the command opened takes focus; a command that hid its own label
   // (a bookmark, which also restores a board) leaves focus on the board, and
@@ -130,7 +128,7 @@ void RunFocused() {
     SetStop(f.LResetuj);
   else if (stop && !stop->isVisible())
     FocusBoard();
-  else if (stop && !Takes(stop))
+  else if (stop && !TakesPress(stop))
     Move(true);
   else
     ShowRing();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "platform/cues.h"
+#include "platform/gate.h"
 #include "play/boardfile.h"
 #include "play/clipboard.h"
 #include "play/state.h"
@@ -15,10 +16,6 @@
 #include "ui/help.h"
 
 namespace {
-
-bool Clickable(const TLabel* label) {
-  return label->isVisible() && label->isEnabled();
-}
 
 void PasteCommand() {
   TakePuzzleText(QGuiApplication::clipboard()->text());
@@ -35,19 +32,19 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
   const TFGlowny& f = *FGlowny;
   const QKeyCombination key = e->keyCombination();
   if (key == QKeyCombination(Qt::Key_F1)) {
-    if (!repeat && Clickable(f.LPomoc)) OpenHelpPage();
+    if (!repeat && TakesPress(f.LPomoc)) OpenHelpPage();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_S)) {
-    if (!repeat && Clickable(f.LZapiszStanPlanszy) && SaveEnabled) SaveCommand();
+    if (!repeat && TakesPress(f.LZapiszStanPlanszy) && SaveEnabled) SaveCommand();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_O)) {
-    if (!repeat && Clickable(f.LWczytajPlansze)) LoadCommand();
+    if (!repeat && TakesPress(f.LWczytajPlansze)) LoadCommand();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
-    if (!repeat && Clickable(f.LClose)) FGlowny->LCloseClick();
+    if (!repeat && TakesPress(f.LClose)) FGlowny->LCloseClick();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)) {

@@ -1,0 +1,2 @@
+// Must not compile: the core is plain C++, with no toolkit at all.
+#include <QString>
