@@ -8,9 +8,12 @@
 #include <utility>
 
 #include "board.h"
+#include "play/history.h"
 #include "play/starts.h"
 #include "play/state.h"
 #include "play/view.h"
+
+std::vector<TNotes> BookmarkNotes;
 
 void AddBookmark() {
   ++BookmarkCount;
@@ -18,6 +21,8 @@ void AddBookmark() {
   mark.Name.Assign("Zrzut [" + std::to_string(BookmarkCount) + "]");
   Bookmarks.resize(BookmarkCount - 1);
   Bookmarks.push_back(mark);
+  BookmarkNotes.resize(BookmarkCount - 1);
+  BookmarkNotes.push_back(Notes);
 }
 
 void RestoreBookmark(int n) {
@@ -27,10 +32,16 @@ void RestoreBookmark(int n) {
     Board = Bookmarks[n - 1].Board;
   else
     Board = LockedBoard;
+  const bool noted = n >= 1 && size_t(n) <= BookmarkNotes.size();
+  const TNotes notes = noted ? BookmarkNotes[n - 1] : TNotes{};
   AdoptBoard();
+  Notes = notes;
+  ShowAllNotes();
   PlaceCursorRandomly();
   if (n < BookmarkCount) BookmarkCount = std::max(n, 0);
   Bookmarks.resize(BookmarkCount);
+  BookmarkNotes.resize(BookmarkCount);
+  StartHistory();
   View->BoardStarted(bsBookmark);
 }
 
@@ -54,8 +65,4 @@ void OpenBookmarkList() {
   if (std::exchange(PaletteOpen, false)) View->PanelClosed(pnPalette);
   BookmarkListOpen = true;
   View->PanelOpened(pnBookmarks);
-}
-
-void ShowStatus(const QString& text) {
-  View->Status(text);
 }

@@ -3,7 +3,13 @@
 // a puzzle or file that was refused).
 #pragma once
 
-class QString;
+#include <vector>
+
+#include "play/notes.h"
+#include "play/status.h"
+
+// The notes of each bookmark, as Bookmarks holds its board.
+extern std::vector<TNotes> BookmarkNotes;
 
 void AddBookmark();
 // Bookmark n (LockedBoard for 0) back on the board; the list is cut to n.
@@ -12,6 +18,3 @@ void ChooseBookmark(int n);
 
 void InsertBookmarkCommand();  // "Wstaw zakładkę"
 void OpenBookmarkList();       // "Pokaż zakładki": entries for BookmarkCount bookmarks
-
-// Shows text in the status line for 2 s.
-void ShowStatus(const QString& text);

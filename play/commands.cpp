@@ -3,6 +3,8 @@
 #include "play/commands.h"
 
 #include "board.h"
+#include "play/history.h"
+#include "play/notes.h"
 #include "play/placement.h"
 #include "play/starts.h"
 #include "play/state.h"
@@ -48,6 +50,7 @@ void LockEntered() {
   if (FilledCount <= 0) return;
   LockFilledCells();
   LockedBoard = Board;
+  StartHistory();
   PlayMode = pmAssist;
   InputEnabled = true;
   SolveEnabled = true;
@@ -59,8 +62,12 @@ void LockEntered() {
 void SolveStep() {
   HidePopups();
   if (PlayMode != pmAssist) return;
-  const auto filled = FillSingles([](TCellPos pos, int digit) { PutDigit(pos, digit, dsBronze); });
+  const auto filled = FillSingles([](TCellPos pos, int digit) {
+    PutDigit(pos, digit, dsBronze);
+    NotesMadeWayFor(pos, digit);
+  });
   if (!filled.empty()) {
+    RecordStep();
     CompleteWhenFull();
     return;
   }

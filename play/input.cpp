@@ -4,6 +4,8 @@
 #include "play/input.h"
 
 #include "play/commands.h"
+#include "play/history.h"
+#include "play/notes.h"
 #include "play/placement.h"
 #include "play/state.h"
 #include "play/view.h"
@@ -22,7 +24,10 @@ void FormKeyDown(uint16_t& key, int /*shift: arrows move alike with any modifier
     MoveCursor(key);
     key = 0;
   } else if (key == VK_DELETE) {
-    EraseDigit();
+    if (NoteMode)
+      ClearNotes(Cursor);
+    else
+      EraseDigit();
     key = 0;
   }
 }
@@ -30,7 +35,10 @@ void FormKeyDown(uint16_t& key, int /*shift: arrows move alike with any modifier
 void FormKeyPress(char& key) {
   if (!InputAllowed() || !CursorOnBoard()) return;
   if (key >= '1' && key <= '9') {
-    PlaceDigit(key - '0');
+    if (NoteMode)
+      ToggleNote(Cursor, key - '0');
+    else
+      PlaceDigit(key - '0');
     key = 0;
   }
 }
@@ -61,8 +69,10 @@ TEntry EnterDigit(TCellPos pos, int digit) {
   if (Board(pos.X, pos.Y).Given || !InputAllowed()) return enRefused;
   if (!CanPlace(pos, digit)) return enClash;
   PutDigit(pos, digit, dsBronze);
+  NotesMadeWayFor(pos, digit);
   // The digit covered the cursor frame; a cell the cursor has left keeps none.
   if (pos == Cursor) View->Frame(Cursor, fkCursor);
+  RecordStep();
   CompleteWhenFull();
   return enPlaced;
 }
@@ -77,9 +87,15 @@ void PlaceDigit(int digit) {
 
 void EraseDigit() {
   const TCell& cell = Board(Cursor.X, Cursor.Y);
-  if (!cell.Filled || cell.Given) return;
+  if (cell.Given) return;
+  // An empty cell has only its notes to lose.
+  if (!cell.Filled) {
+    ClearNotes(Cursor);
+    return;
+  }
   TakeDigit(Cursor);
   View->Frame(Cursor, fkCursor);
+  RecordStep();
 }
 
 void BoardPress(int shift, TCellPos cell) {
@@ -134,6 +150,7 @@ void ShowPalette(TCellPos pos) {
 bool PickPaletteDigit(int digit) {
   HidePopups();
   if (!IsDigit(digit) || Excluded[digit]) return false;
+  if (NoteMode) return ToggleNote(PaletteCell, digit);
   // Keys do not close the palette: the board may have changed since it opened,
   // and a game the keys finished meanwhile takes no more digits. The
   // placement refuses both, silently: a pick is no typed clash.

@@ -8,6 +8,9 @@
 #include "board.h"
 #include "generator.h"
 #include "masks.h"
+#include "play/bookmarks.h"
+#include "play/history.h"
+#include "play/notes.h"
 #include "play/placement.h"
 #include "play/view.h"
 #include "random.h"
@@ -29,8 +32,10 @@ void StartWith(TBoardStart kind, void (*pass)()) {
   IntroducePictures();
   if (pass) pass();
   RecountFilled();
+  DropNotes();
   PlaceCursorRandomly();
   SolutionShown = false;
+  StartHistory();
   View->BoardStarted(kind);
 }
 
@@ -66,6 +71,7 @@ void StartEmptyBoard() {
   ClearBoard();
   StartWith(bsEmpty, nullptr);
   ClearBookmarks();
+  BookmarkNotes.clear();
 }
 
 void StartLoadedBoard() {

@@ -3,6 +3,10 @@
 
 #include <utility>
 
+#include "play/bookmarks.h"
+#include "play/history.h"
+#include "play/notes.h"
+#include "play/status.h"
 #include "play/view.h"
 
 TPlayMode PlayMode = pmNone;
@@ -49,4 +53,10 @@ void ResetPlayState() {
   PaletteOpen = false;
   PaletteCell = {0, 0};
   BookmarkListOpen = false;
+  Notes.fill(0);
+  NoteMode = false;
+  History.clear();
+  HistoryAt = 0;
+  BookmarkNotes.clear();
+  ResumeOffered = false;
 }

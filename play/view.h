@@ -50,6 +50,9 @@ class TView {
   // A cell shows digit (1..9) in a style; a cell shows empty.
   virtual void Digit(TCellPos /*pos*/, TDigitStyle /*style*/, int /*digit*/) {}
   virtual void Empty(TCellPos /*pos*/) {}
+  // An empty cell shows the player's notes: bit d (1..9) for the small digit
+  // d; 0 shows none.
+  virtual void Notes(TCellPos /*pos*/, uint16_t /*notes*/) {}
   // A frame ring of a kind goes on a cell (a digit or an empty cell drawn on
   // it since has covered the old one).
   virtual void Frame(TCellPos /*pos*/, TFrameKind /*kind*/) {}
@@ -63,6 +66,8 @@ class TView {
 
   // A text in the status line for two seconds.
   virtual void Status(const QString& /*text*/) {}
+  // What the status line says while no such text stands (empty: nothing).
+  virtual void StandingStatus(const QString& /*text*/) {}
   // The side menu of a mode, laid out from the menu flags; repaint: its
   // picture (headings and icons) is drawn anew too.
   virtual void Menu(TMenuMode /*mode*/, bool /*repaint*/) {}

@@ -36,14 +36,25 @@ class TRecordingView : public TView {
   void Digit(TCellPos pos, TDigitStyle style, int digit) override {
     if (!OnBoard(pos) || !IsDigit(digit)) return;
     At(pos) = {digit, style};
+    notesShown[Index(pos)] = 0;
     FrameAt(pos) = -1;  // the sprite covers the ring
     Log("digit " + Cell(pos) + " " + std::to_string(digit) + " " + StyleName(style));
   }
   void Empty(TCellPos pos) override {
     if (!OnBoard(pos)) return;
     At(pos) = {};
+    notesShown[Index(pos)] = 0;
     FrameAt(pos) = -1;
     Log("empty " + Cell(pos));
+  }
+  void Notes(TCellPos pos, uint16_t notes) override {
+    if (!OnBoard(pos)) return;
+    notesShown[Index(pos)] = notes;
+    Log("notes " + Cell(pos) + " " + std::to_string(notes));
+  }
+  void StandingStatus(const QString& text) override {
+    standing = text;
+    Log("standing " + text.toStdString());
   }
   void Frame(TCellPos pos, TFrameKind kind) override {
     if (!OnBoard(pos)) return;
@@ -94,6 +105,8 @@ class TRecordingView : public TView {
 
   // What a cell shows now; the frame on it (-1: none).
   TShown Shown(TCellPos pos) const { return shown[Index(pos)]; }
+  // The notes an empty cell shows now.
+  uint16_t NotesShown(TCellPos pos) const { return notesShown[Index(pos)]; }
   int FrameOn(TCellPos pos) const { return frames[Index(pos)]; }
   // The one cell whose ring is of kind, or (0, 0); (-1, -1) when several.
   TCellPos Framed(TFrameKind kind) const {
@@ -110,6 +123,8 @@ class TRecordingView : public TView {
 
   TPicture picture = ptNone;
   std::array<TShown, 81> shown{};
+  std::array<uint16_t, 81> notesShown{};
+  QString standing;
   std::array<int, 81> frames = Unframed();
   std::set<TPanel> open;
   std::vector<TBoardStart> starts;
@@ -141,6 +156,7 @@ class TRecordingView : public TView {
   int& FrameAt(TCellPos pos) { return frames[Index(pos)]; }
   void Clear() {
     shown.fill({});
+    notesShown.fill(0);
     frames = Unframed();
   }
   void Log(std::string line) { log.push_back(std::move(line)); }

@@ -9,6 +9,7 @@
 #include <array>
 #include <bitset>
 
+#include "play/notes.h"
 #include "play/state.h"
 #include "play/view.h"
 #include "render/painter.h"
@@ -229,10 +230,14 @@ QString CellName(TCellPos pos) {
   const QString place = QString("Wiersz %1, kolumna %2: ").arg(pos.Y).arg(pos.X);
   if (cell.Filled && IsDigit(cell.Value))
     return place + QString("%1, %2").arg(cell.Value).arg(cell.Given ? "podana" : "wpisana");
+  QString name = place + "pusta";
   const int32_t solution = StartBoard(pos.X, pos.Y).Value;
-  if (SolutionShown && IsDigit(solution))
-    return place + QString("pusta, w rozwiązaniu %1").arg(solution);
-  return place + "pusta";
+  if (SolutionShown && IsDigit(solution)) name += QString(", w rozwiązaniu %1").arg(solution);
+  QStringList noted;
+  for (int d = 1; d <= 9; ++d)
+    if (Noted(pos, d)) noted << QString::number(d);
+  if (!noted.isEmpty()) name += ", notatki " + noted.join(", ");
+  return name;
 }
 
 QString ClashDescription() {
@@ -257,6 +262,7 @@ class TAccessView : public TView {
   void BoardPicture() override { BoardPictureShown(); }
   void Digit(TCellPos pos, TDigitStyle, int) override { CellChanged(pos); }
   void Empty(TCellPos pos) override { CellChanged(pos); }
+  void Notes(TCellPos pos, uint16_t) override { CellChanged(pos); }
   void Frame(TCellPos pos, TFrameKind kind) override {
     if (kind == fkCursor) {
       if (pos == framed) return;

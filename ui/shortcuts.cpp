@@ -11,6 +11,8 @@
 #include "platform/gate.h"
 #include "play/boardfile.h"
 #include "play/clipboard.h"
+#include "play/history.h"
+#include "play/notes.h"
 #include "play/state.h"
 #include "ui/UGlowny.h"
 #include "ui/help.h"
@@ -45,6 +47,20 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
     if (!repeat && TakesPress(f.LClose)) FGlowny->LCloseClick();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) {
+    if (!repeat) UndoStep();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+      key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+    if (!repeat) RedoStep();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::Key_N) || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_N) ||
+      key == QKeyCombination(Qt::Key_Insert)) {
+    if (!repeat) ToggleNoteMode();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)) {

@@ -8,6 +8,7 @@
 #include "platform/cues.h"
 #include "platform/gate.h"
 #include "platform/waits.h"
+#include "render/notes.h"
 #include "render/painter.h"
 #include "render/palette.h"
 #include "render/sweeps.h"
@@ -88,6 +89,17 @@ void TWindowView::Status(const QString& text) {
   AccessView().Status(text);
 }
 
+void TWindowView::StandingStatus(const QString& text) {
+  standing = text;
+  if (!FGlowny->TZegar->isActive()) FGlowny->LStatus->setText(text);
+  AccessView().StandingStatus(text);
+}
+
+void TWindowView::Notes(TCellPos pos, uint16_t notes) {
+  DrawNotes(*FGlowny->ImPlansza, pos, notes);
+  AccessView().Notes(pos, notes);
+}
+
 void TWindowView::Menu(TMenuMode mode, bool repaint) {
   ShowMenu(mode, repaint);
   AccessView().Menu(mode, repaint);
@@ -132,7 +144,7 @@ QString AskWithDialog(const TFileQuestion& q) {
 }
 
 void TZegarTimer() {
-  FGlowny->LStatus->setText(QString());
+  FGlowny->LStatus->setText(FGlowny->WindowView.standing);
   FGlowny->TZegar->stop();
 }
 

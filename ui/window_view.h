@@ -19,6 +19,8 @@ class TWindowView : public TView {
   void PanelOpened(TPanel panel) override;
   void PanelClosed(TPanel panel) override;
   void Status(const QString& text) override;
+  void StandingStatus(const QString& text) override;
+  void Notes(TCellPos pos, uint16_t notes) override;
   void Menu(TMenuMode mode, bool repaint) override;
   QString AskFileName(const TFileQuestion& question) override;
   void Message(const QString& text) override;
@@ -28,6 +30,8 @@ class TWindowView : public TView {
   // Where the press that opens the palette was made, in pixels of the board
   // surface: the palette opens beside it.
   QPoint palettePress;
+  // What the status line says between messages.
+  QString standing;
 };
 
 // The game's answer to a file question: Qt's file dialog, in Polish, starting

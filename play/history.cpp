@@ -1,0 +1,75 @@
+// The history keeps whole snapshots: a board, its notes and the cursor are
+// under a kilobyte, and a game has a few hundred steps at most.
+#include "play/history.h"
+
+#include <cstring>
+
+#include "play/placement.h"
+#include "play/state.h"
+#include "play/view.h"
+
+std::vector<std::shared_ptr<const TSnapshot>> History;
+int HistoryAt = 0;
+
+namespace {
+
+std::shared_ptr<const TSnapshot> Now() {
+  return std::make_shared<const TSnapshot>(TSnapshot{Board, Notes, Cursor});
+}
+
+bool SameCell(const TCell& a, const TCell& b) {
+  return a.Filled == b.Filled && (!a.Filled || a.Value == b.Value);
+}
+
+// Shows the snapshot on the board: its digits and notes where they differ
+// from what stands, then the cursor on the first cell that changed.
+void Restore(const TSnapshot& s) {
+  TCellPos first{0, 0};
+  View->Frame(Cursor, fkErase);
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) {
+      const TCellPos pos{x, y};
+      const TCell& want = s.Board(x, y);
+      const bool digit = !SameCell(Board(x, y), want);
+      const bool notes = NotesAt(pos) != s.Notes[9 * (x - 1) + (y - 1)];
+      if (!digit && !notes) continue;
+      if (first == TCellPos{0, 0}) first = pos;
+      if (digit && want.Filled)
+        PutDigit(pos, want.Value, dsBronze);
+      else if (digit)
+        TakeDigit(pos);
+      NotesAt(pos) = s.Notes[9 * (x - 1) + (y - 1)];
+      if (!want.Filled) View->Notes(pos, NotesAt(pos));
+    }
+  if (first != TCellPos{0, 0}) Cursor = first;
+  View->Frame(Cursor, fkCursor);
+}
+
+}  // namespace
+
+void StartHistory() {
+  History.assign(1, Now());
+  HistoryAt = 0;
+}
+
+void RecordStep() {
+  History.resize(HistoryAt + 1);
+  History.push_back(Now());
+  // A history as long as any game needs, and no longer: the oldest steps go.
+  if (History.size() > kHistorySteps) History.erase(History.begin());
+  HistoryAt = int(History.size()) - 1;
+}
+
+bool UndoStep() {
+  if (!InputAllowed() || HistoryAt <= 0) return false;
+  HidePopups();
+  Restore(*History[--HistoryAt]);
+  return true;
+}
+
+bool RedoStep() {
+  if (!InputAllowed() || HistoryAt + 1 >= int(History.size())) return false;
+  HidePopups();
+  Restore(*History[++HistoryAt]);
+  return true;
+}

@@ -1,0 +1,36 @@
+// Undo and redo: the board as it stood after each change the player made,
+// notes and cursor with it. One step is a digit placed or erased (with the
+// notes the placement took), a note set or cleared, or one pass of
+// "Szukaj rozwiązania"; a clash changes nothing and is no step. Every board
+// start, and a lock, begins a new history.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "board.h"
+#include "play/notes.h"
+
+struct TSnapshot {
+  TBoard Board;
+  TNotes Notes;
+  TCellPos Cursor;
+};
+
+// History[HistoryAt] is the board shown. Each state is shared and never
+// changed, so the kept game takes the whole history at the cost of pointers.
+extern std::vector<std::shared_ptr<const TSnapshot>> History;
+extern int HistoryAt;
+
+// The most states a history keeps.
+constexpr size_t kHistorySteps = 4096;
+
+// A new history whose only state is the board as it stands.
+void StartHistory();
+// The board as it stands becomes the newest step; steps undone are gone.
+void RecordStep();
+// Ctrl+Z and Ctrl+Shift+Z / Ctrl+Y: back or forward one step, while the board
+// takes input. The cells that change are shown and the cursor moves to the
+// first of them (X outer). False when there was no step to take.
+bool UndoStep();
+bool RedoStep();

@@ -1,0 +1,76 @@
+// Notes live beside the board, in the same column-major order.
+#include "play/notes.h"
+
+#include "play/history.h"
+#include "play/state.h"
+#include "play/status.h"
+#include "play/view.h"
+
+TNotes Notes{};
+bool NoteMode = false;
+
+namespace {
+
+// The cell's notes drawn anew cover its frame: the cursor's comes back.
+void ShowNotesOf(TCellPos pos) {
+  View->Notes(pos, NotesAt(pos));
+  if (pos == Cursor) View->Frame(Cursor, fkCursor);
+}
+
+bool Peers(TCellPos a, TCellPos b) {
+  return a.X == b.X || a.Y == b.Y ||
+         ((a.X - 1) / 3 == (b.X - 1) / 3 && (a.Y - 1) / 3 == (b.Y - 1) / 3);
+}
+
+}  // namespace
+
+uint16_t& NotesAt(TCellPos pos) {
+  return Notes[9 * (pos.X - 1) + (pos.Y - 1)];
+}
+
+bool Noted(TCellPos pos, int digit) {
+  return IsDigit(digit) && (NotesAt(pos) >> digit & 1);
+}
+
+bool ToggleNote(TCellPos pos, int digit) {
+  if (!InputAllowed() || !IsDigit(digit) || Board(pos.X, pos.Y).Filled) return false;
+  NotesAt(pos) ^= uint16_t(1u << digit);
+  ShowNotesOf(pos);
+  RecordStep();
+  return true;
+}
+
+bool ClearNotes(TCellPos pos) {
+  if (!InputAllowed() || !NotesAt(pos)) return false;
+  NotesAt(pos) = 0;
+  ShowNotesOf(pos);
+  RecordStep();
+  return true;
+}
+
+void NotesMadeWayFor(TCellPos pos, int digit) {
+  NotesAt(pos) = 0;
+  const uint16_t bit = uint16_t(1u << digit);
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) {
+      const TCellPos other{x, y};
+      if (other == pos || !Peers(pos, other) || !(NotesAt(other) & bit)) continue;
+      NotesAt(other) &= uint16_t(~bit);
+      View->Notes(other, NotesAt(other));
+    }
+}
+
+void ShowAllNotes() {
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      if (NotesAt({x, y})) View->Notes({x, y}, NotesAt({x, y}));
+}
+
+void DropNotes() {
+  Notes.fill(0);
+}
+
+void ToggleNoteMode() {
+  NoteMode = !NoteMode;
+  ShowStandingStatus();
+}

@@ -1,0 +1,19 @@
+// The player's notes in a cell: up to nine small digits in a 3x3 layout, each
+// in the place its digit always has (1 top left, 9 bottom right), inside the
+// frame ring, in a slate blue that no given, typed or solution digit wears.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <cstdint>
+
+#include "board.h"
+
+class TImage;
+
+inline const QColor NoteInk{24, 72, 128};
+
+// Top-left pixel of digit's 8x8 square inside its cell's 30x30 square.
+QPoint NoteSquare(int digit);
+// The empty cell, then the small digits whose bits are set in notes.
+void DrawNotes(TImage& board, TCellPos pos, uint16_t notes);
