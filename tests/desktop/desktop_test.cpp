@@ -698,7 +698,12 @@ TEST_F(DesktopClipboard, FiftyPastesDuringADealStartOneBoard) {
   Click(Where("LLatwo"));
   ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
   const auto start = Clock::now();
-  for (int i = 0; i < 50; ++i) Paste();
+  for (int i = 0; i < 50; ++i) {
+    // Apart by more than the server's millisecond: a release and a press of
+    // one key at one time stamp are the desktop's auto-repeat.
+    std::this_thread::sleep_for(2ms);
+    Paste();
+  }
   const State s = Settled();
   const auto took = Clock::now() - start;
   EXPECT_EQ(s.Int("mode"), 3) << "the paste ran after the deal";
@@ -812,6 +817,7 @@ TEST_F(DesktopFifoAtStart, IsRefusedAndTheGameGoesOn) {
 
 TEST_F(DesktopFifo, TypedIntoTheOpenDialogIsRefusedAndTheGameGoesOn) {
   Click(Where("LEdycja"));
+  Settled();
   Click(Where("LWczytajPlansze"));
   ASSERT_TRUE(Poll([](const State& s) { return s.Int("dialog") == 1; })) << "no open dialog";
   MoveTo(Where("dialog"));  // without a window manager the keyboard follows the pointer
