@@ -85,7 +85,9 @@ bool TakePuzzleText(const QString& text) {
   }
   NewEmptyBoard();
   PutDigits(read.Puzzle);
-  LockEntered();
+  // A whole grid typed in ends as a solved board (the congratulation, no
+  // play), whose "Blokuj wstawione" is greyed: nothing is locked.
+  if (PlayMode == pmEntry) LockEntered();
   // The empty board framed its cursor before there were givens; a board start
   // never leaves it on one.
   if (Board(Cursor.X, Cursor.Y).Given) {

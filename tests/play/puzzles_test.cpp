@@ -277,6 +277,23 @@ TEST_F(Puzzles, AFileNamedFromOutsideLoadsAsWczytajLoadsIt) {
   }
 }
 
+// A whole grid pasted ends as typing it on "Nowa plansza" ends: solved, with
+// nothing left to lock.
+TEST_F(Puzzles, AWholeGridEndsAsTypingItWould) {
+  Click(window->LLatwo);
+  std::string grid;
+  for (int n = 0; n < 81; ++n) {
+    const TCellPos p = TextCellPos(n);
+    grid += char('0' + StartBoard(p.X, p.Y).Value);  // the deal's solution
+  }
+  ASSERT_TRUE(TakePuzzleText(QString::fromStdString(grid)));
+  Settle();
+  EXPECT_EQ(PlayMode, pmNone);
+  EXPECT_EQ(FilledCount, 81);
+  EXPECT_FALSE(LockEnabled);
+  EXPECT_FALSE(window->LUnieruchomPostawione->isEnabled());
+}
+
 // A clipboard that holds no text says so, empty or a picture alone, and
 // changes nothing.
 TEST_F(Puzzles, APasteWithoutTextSaysSo) {
