@@ -6,8 +6,32 @@
 
 namespace {
 
-bool IsCell(char c) {
-  return (c >= '0' && c <= '9') || c == '.';
+// The cell that starts rest: its length in bytes (0 when rest starts with no
+// cell) and its digit, 0 for an empty cell. Full-width digits and the
+// full-width full stop (U+FF10..U+FF19, U+FF0E: EF BC 90..99, EF BC 8E), as
+// some puzzle sites write them, stand for what their narrow forms do.
+size_t CellAt(std::string_view rest, int& digit) {
+  const char c = rest[0];
+  if ((c >= '0' && c <= '9') || c == '.') {
+    digit = c == '.' ? 0 : c - '0';
+    return 1;
+  }
+  if (rest.size() < 3 || rest[0] != '\xEF' || rest[1] != '\xBC') return 0;
+  const auto last = static_cast<unsigned char>(rest[2]);
+  if (last == 0x8E) {
+    digit = 0;
+    return 3;
+  }
+  if (last < 0x90 || last > 0x99) return 0;
+  digit = last - 0x90;
+  return 3;
+}
+
+bool HoldsCells(std::string_view line) {
+  int digit;
+  for (size_t i = 0; i < line.size(); ++i)
+    if (CellAt(line.substr(i), digit)) return true;
+  return false;
 }
 
 // The character that starts rest: its lead byte and the continuation bytes
@@ -46,15 +70,15 @@ size_t IgnoredAnywhere(std::string_view rest) {
 
 // Reads one line (without its newline) into result; false at a stray character.
 bool ReadLine(std::string_view line, int lineNumber, int cells[81], TPuzzleText& result) {
-  bool holdsCells = false;
-  for (char c : line) holdsCells = holdsCells || IsCell(c);
+  const bool holdsCells = HoldsCells(line);
   for (size_t i = 0; i < line.size();) {
     const std::string_view rest = line.substr(i);
     const char c = rest[0];
-    if (IsCell(c)) {
-      if (result.Cells < 81) cells[result.Cells] = c == '.' ? 0 : c - '0';
+    int digit;
+    if (const size_t n = CellAt(rest, digit)) {
+      if (result.Cells < 81) cells[result.Cells] = digit;
       ++result.Cells;
-      ++i;
+      i += n;
     } else if (const size_t n = IgnoredAnywhere(rest)) {
       i += n;
     } else if (!holdsCells && (c == '-' || c == '=')) {

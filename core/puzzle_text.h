@@ -3,7 +3,8 @@
 // outside this game writes them (the board inside is column-major).
 //
 // Accepted by ReadPuzzleText:
-//   * cells: the digits 1..9, and "." or "0" for an empty cell;
+//   * cells: the digits 1..9, and "." or "0" for an empty cell, also in their
+//     full-width forms (U+FF11..U+FF19, U+FF0E, U+FF10);
 //   * ignored anywhere: spaces, tabs, line breaks (LF, CR LF), the no-break
 //     space that web pages carry, the grid separators "|" and "+", and the
 //     box-drawing characters U+2500..U+257F of grids drawn with lines;

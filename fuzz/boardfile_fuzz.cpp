@@ -5,10 +5,21 @@
 // and its digits on the screen. Play on it then keeps the facts: a lock,
 // solve steps to the end or to the "Prośba" picture, the hidden solution, a
 // bookmark taken and restored, and a restart from the board as read.
+//
+// The bytes past the image, which no load reads, choose where the file lies:
+// under the dialog's name, under a name made of any bytes (opened as from the
+// command line), or nowhere a file could be: a FIFO, a folder, a missing
+// name, a device. Those are refused unopened, the board stays, and the status
+// line names the path with nothing in it that could mislead.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "board.h"
@@ -30,6 +41,25 @@
 namespace {
 
 QString filePath;
+QByteArray folder;  // where the odd names, the FIFO and the folder lie
+
+enum TWhere { wDialog, wOddName, wFifo, wFolder, wMissing, wDevice, wCount };
+
+// A name of any bytes but "/" and NUL, never "." or "..".
+QByteArray OddName(const uint8_t* bytes, size_t n) {
+  QByteArray name = "n";
+  for (size_t i = 0; i < n; ++i) name += bytes[i] == '/' || bytes[i] == 0 ? '_' : char(bytes[i]);
+  return name;
+}
+
+// Nothing in the status line that would not show or would turn it around.
+bool PlainStatus() {
+  for (const char32_t c : FGlowny->LStatus->text().toUcs4())
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+        (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+      return false;
+  return true;
+}
 
 TBoard ImageOf(const uint8_t* image) {
   TBoard b;
@@ -107,6 +137,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetWaitScale(0);
   static QTemporaryDir dir;
   filePath = dir.filePath("board.lmz");
+  folder = QFile::encodeName(dir.path());
+  FUZZ_CHECK(::mkfifo((folder + "/fifo.lmz").constData(), 0644) == 0);
+  FUZZ_CHECK(::mkdir((folder + "/folder.lmz").constData(), 0755) == 0);
   AskFileName = [](const TFileQuestion&) { return filePath; };
   ReportSaveError = [](const QString&) {};
   OpenDocument = [](const QString&) {};
@@ -121,17 +154,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const TWhere where = size > sizeof(TBoard) ? TWhere(data[sizeof(TBoard)] % wCount) : wDialog;
+  const QByteArray odd = folder + "/" +
+                         OddName(data + std::min(size, sizeof(TBoard) + 1),
+                                 std::min<size_t>(40, size - std::min(size, sizeof(TBoard) + 1)));
   {
-    QFile file(filePath);
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
+    const QByteArray name = where == wOddName ? odd : QFile::encodeName(filePath);
+    FILE* out = std::fopen(name.constData(), "wb");
+    FUZZ_CHECK(out && std::fwrite(data, 1, size, out) == size);
+    std::fclose(out);
   }
   EnterMarkedBoard();
   const TBoard marked = Board;
-  LoadCommand();
-  const bool accepted = size >= sizeof(TBoard) && Playable(ImageOf(data));
+  TZegarTimer();
+  switch (where) {
+    case wDialog: LoadCommand(); break;
+    case wOddName: OpenBoardFile(odd); break;
+    case wFifo: OpenBoardFile(folder + "/fifo.lmz"); break;
+    case wFolder: OpenBoardFile(folder + "/folder.lmz"); break;
+    case wMissing: OpenBoardFile(folder + "/missing/" + OddName(data, 8)); break;
+    default: OpenBoardFile("/dev/zero");
+  }
+  if (where == wOddName) ::unlink(odd.constData());
+  const bool accepted = where <= wOddName && size >= sizeof(TBoard) && Playable(ImageOf(data));
   if (!accepted) {
     FUZZ_CHECK(Same(Board, marked));
+    FUZZ_CHECK(!FGlowny->LStatus->text().isEmpty() && PlainStatus());
     return 0;
   }
   FUZZ_CHECK(Same(Board, AfterRedraw(ImageOf(data), true)));

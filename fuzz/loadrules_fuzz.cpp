@@ -1,7 +1,9 @@
 // Arbitrary board files through the game's own load, without a window: the
 // bytes are written to a file and read back by LoadBoardFile. The length rule
-// and the digit rule alone decide acceptance; a refused file leaves the board
-// as it was; an accepted one is in Board byte for byte. The rule checks of
+// and the digit rule alone decide acceptance, and the verdict names the rule
+// (empty, short by so many bytes, the first cell out of range and its value);
+// a refused file leaves the board as it was; an accepted one is in Board byte
+// for byte. The rule checks of
 // rule_checks.h then run on the board as read and as the load's redraw leaves
 // it (givens and entries kept, the rest emptied), the boards a player meets.
 // The redraw and play on a real window are boardfile_fuzz's part.
@@ -52,8 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Board = TBoard{};
   Board(5, 5) = TCell{7, 1, 1, {0xAA, 0x55}};
   const TBoard marked = Board;
-  const bool accepted = LoadBoardFile();
+  const std::optional<TFileRead> read = LoadBoardFile();
+  FUZZ_CHECK(read.has_value());
+  const bool accepted = read->Verdict == fvRead;
   FUZZ_CHECK(accepted == acceptable);
+  if (size == 0) FUZZ_CHECK(read->Verdict == fvEmpty);
+  if (size > 0 && size < sizeof image)
+    FUZZ_CHECK(read->Verdict == fvShort && read->Size == qint64(size));
+  if (size >= sizeof image && !acceptable) {
+    FUZZ_CHECK(read->Verdict == fvBadValue);
+    const TCellPos bad = FirstBadCell(reinterpret_cast<const char*>(&image));
+    FUZZ_CHECK(read->Cell == bad && read->Value == image(bad.X, bad.Y).Value);
+    FUZZ_CHECK(!IsDigit(read->Value));
+  }
   FUZZ_CHECK(std::memcmp(&Board, accepted ? &image : &marked, sizeof image) == 0);
   FUZZ_CHECK(IsPlayableImage(reinterpret_cast<const char*>(&image)) == Playable(image));
   if (!accepted) return 0;

@@ -2,9 +2,9 @@
 // bytes as a board image through the writer and back.
 //
 // The reader's verdict is checked against what the text plainly holds: the
-// cells counted without regard to lines, the character it names as stray, the
-// repeat it names; a taken puzzle must hold exactly the text's cells in text
-// order and write itself back as the same line.
+// cells (narrow or full-width) counted without regard to lines, the character it names as stray,
+// the repeat it names; a taken puzzle must hold exactly the text's cells in text order and write
+// itself back as the same line.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -21,11 +21,28 @@ bool IsCellChar(char c) {
   return (c >= '0' && c <= '9') || c == '.';
 }
 
-// The text's cell characters in order, "0" written as ".".
+// The cell that a full-width character at the start of rest stands for
+// (U+FF10..U+FF19, U+FF0E), or 0.
+char WideCell(std::string_view rest) {
+  if (rest.size() < 3 || rest.substr(0, 2) != "\xEF\xBC") return 0;
+  const auto last = static_cast<unsigned char>(rest[2]);
+  if (last == 0x8E) return '.';
+  return last >= 0x90 && last <= 0x99 ? char('0' + last - 0x90) : 0;
+}
+
+// The text's cells in order, narrow or full-width, "0" written as ".".
 std::string CellsOf(std::string_view text) {
   std::string cells;
-  for (char c : text)
-    if (IsCellChar(c)) cells += c == '0' ? '.' : c;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (const char wide = WideCell(text.substr(i))) {
+      c = wide;
+      i += 2;
+    } else if (!IsCellChar(c)) {
+      continue;
+    }
+    cells += c == '0' ? '.' : c;
+  }
   return cells;
 }
 
@@ -63,6 +80,7 @@ void CheckRead(std::string_view text) {
       FUZZ_CHECK(line.find(read.Stray) != std::string_view::npos);
       FUZZ_CHECK(read.Cells <= int(cells.size()));
       FUZZ_CHECK(read.Stray.find_first_of("0123456789.| \t\r\n") == std::string::npos);
+      FUZZ_CHECK(!WideCell(read.Stray));
       break;
     }
     case tvCellCount: FUZZ_CHECK(read.Cells == int(cells.size()) && read.Cells != 81); break;

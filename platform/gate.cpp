@@ -79,6 +79,7 @@ struct Held {
   std::unique_ptr<QEvent> event;
   std::function<void()> command;
   bool close = false;
+  int burst = ibOrdinary;  // events only, as the sorter judged them when they came
 };
 
 class Gate : public QObject {
@@ -89,6 +90,8 @@ class Gate : public QObject {
   }
 
   bool Holds() const { return !held.empty(); }
+
+  void SetSorter(TBurstSorter s) { sorter = std::move(s); }
 
   void Run(std::function<void()> command) {
     if (Busy() || Holds()) {
@@ -123,7 +126,12 @@ class Gate : public QObject {
     const bool repeat = IsKeyRepeat(e);
     if (arriving.Drop(target, e)) return true;
     if (Busy() || Holds()) {
-      if (!repeat) held.push_back({target, std::unique_ptr<QEvent>(e->clone()), {}, false});
+      if (!repeat)
+        held.push_back({target,
+                        std::unique_ptr<QEvent>(e->clone()),
+                        {},
+                        false,
+                        sorter ? sorter(target, e) : ibOrdinary});
       return true;
     }
     Deliver(target, e, repeat);
@@ -173,8 +181,21 @@ class Gate : public QObject {
       }
       // The press was judged as it came; its widget may be gone or greyed since.
       if (!next.target || replaying.Drop(next.target, next.event.get())) continue;
+      if (Superseded(next.burst)) continue;
       Deliver(next.target, next.event.get(), false);
     }
+  }
+
+  // Whether a board start of kind burst is followed, with nothing between
+  // but input that passes, by another start of the same kind: then only the
+  // later one runs.
+  bool Superseded(int burst) const {
+    if (burst <= 0) return false;
+    for (const Held& later : held) {
+      if (later.command || later.close) return false;
+      if (later.burst != ibPasses) return later.burst == burst;
+    }
+    return false;
   }
 
   // Whether a key event is the desktop's auto-repeat of a held key; notes
@@ -198,6 +219,7 @@ class Gate : public QObject {
   std::function<void(QKeyEvent*, bool)> keys;
   std::function<void()> close;
   std::deque<Held> held;
+  TBurstSorter sorter;
   DroppedClicks arriving;   // presses dropped as they came
   DroppedClicks replaying;  // held presses dropped in their turn
   bool replayAsked = false;
@@ -233,6 +255,10 @@ bool TakesPress(const QWidget* w) {
 
 void RunInTurn(std::function<void()> command) {
   if (gate) gate->Run(std::move(command));
+}
+
+void SetBurstSorter(TBurstSorter sorter) {
+  if (gate) gate->SetSorter(std::move(sorter));
 }
 
 bool TakeCloseRequest() {

@@ -16,11 +16,17 @@
 //   queues behind it.
 // - A close request takes its turn like any other input. When it comes, the
 //   game ends, and nothing held after it runs.
+// - A run of one board-starting command held during a wait (the window says
+//   which input starts a board, through SetBurstSorter) runs once, the last
+//   of the run: presses that only end in another board start are not
+//   replayed. Input that does nothing by itself (a release, a modifier key)
+//   does not end a run; anything else does, and keeps its place.
 // - No command ever runs inside another.
 #pragma once
 
 #include <functional>
 
+class QEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -40,6 +46,15 @@ bool TakesPress(const QWidget* w);
 // commands that no key or click starts: a dropped file, a file named on the
 // command line.
 void RunInTurn(std::function<void()> command);
+
+// What a piece of input is to a burst, as the window judges it when it comes:
+// ibOrdinary, ibPasses for input that does nothing by itself, or a number
+// above 0 naming the board-starting command it runs (one number per command).
+enum TInputBurst : int { ibPasses = -1, ibOrdinary = 0 };
+using TBurstSorter = std::function<int(const QWidget* target, const QEvent* e)>;
+// Tells the installed gate how to sort input into bursts; without a sorter
+// every piece of input is ordinary and runs.
+void SetBurstSorter(TBurstSorter sorter);
 
 // Asked by the window when a close request reaches it: true when the window
 // may close now. Otherwise the close is held and comes back in its turn.

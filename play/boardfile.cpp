@@ -60,30 +60,19 @@ void SaveBoardFile() {
 }
 
 bool IsPlayableImage(const char* image) {
-  TBoard b;
-  std::memcpy(&b, image, sizeof b);
-  for (int x = 1; x <= 9; ++x)
-    for (int y = 1; y <= 9; ++y) {
-      const TCell& c = b(x, y);
-      if ((c.Given || c.Filled) && !IsDigit(c.Value)) return false;
-    }
-  return true;
+  return FirstBadCell(image).X == 0;
 }
 
-bool LoadBoardFile() {
+std::optional<TFileRead> LoadBoardFile() {
   const QString name = AskFileName({false, "Otwórz planszę", kFilter, QString(), DialogFolder()});
-  if (name.isEmpty()) return false;
-  return LoadBoardFrom(name);
+  if (name.isEmpty()) return std::nullopt;
+  return LoadBoardFrom(QFile::encodeName(name));
 }
 
-bool LoadBoardFrom(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  char image[sizeof(TBoard)];
-  if (file.read(image, sizeof image) != qint64(sizeof image)) return false;
-  if (!IsPlayableImage(image)) return false;
-  std::memcpy(&Board, image, sizeof image);
-  return true;
+TFileRead LoadBoardFrom(const QByteArray& path) {
+  TFileRead read = ReadBoardImageInTime(path);
+  if (read.Verdict == fvRead) std::memcpy(&Board, read.Image.constData(), sizeof Board);
+  return read;
 }
 
 void SaveCommand() {
@@ -91,15 +80,23 @@ void SaveCommand() {
   SaveBoardFile();
 }
 
-void LoadCommand() {
-  HidePopups();
-  if (LoadBoardFile()) StartLoadedBoard();
-}
+namespace {
 
-void OpenBoardFile(const QString& path) {
-  HidePopups();
-  if (LoadBoardFrom(path))
+void StartOrSayWhy(const TFileRead& read) {
+  if (read.Verdict == fvRead)
     StartLoadedBoard();
   else
-    ShowStatus(QString("Nie wczytano planszy z pliku „%1”").arg(QFileInfo(path).fileName()));
+    ShowStatus(FileRefusalText(read));
+}
+
+}  // namespace
+
+void LoadCommand() {
+  HidePopups();
+  if (const std::optional<TFileRead> read = LoadBoardFile()) StartOrSayWhy(*read);
+}
+
+void OpenBoardFile(const QByteArray& path) {
+  HidePopups();
+  StartOrSayWhy(LoadBoardFrom(path));
 }

@@ -2,9 +2,12 @@
 // between builds and versions. "Zapisz planszę" and "Wczytaj planszę".
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
+#include "play/file_read.h"
 #include "play/view.h"
 
 class QIODevice;
@@ -23,13 +26,15 @@ extern std::function<qint64(QIODevice& file, const char* data, qint64 size)> Wri
 // a failed save leaves any earlier file of that name untouched, except where
 // the folder forbids a new file and the file itself is written in place.
 void SaveBoardFile();
-// Reads a chosen file into Board: true when it did. The file is opened for
-// reading only; a file shorter than 648 bytes, or one whose given or filled
-// cell holds a Value outside 1..9, is refused and Board stays as it was.
-bool LoadBoardFile();
+// Reads a chosen file into Board: nothing when the player cancelled, else the
+// read (file_read.h), whose verdict fvRead says Board holds the file. The file
+// is opened for reading only, off the window's thread, within FileReadLimit;
+// anything else than a regular file of at least 648 bytes whose given and
+// filled cells hold digits is refused, and Board stays as it was.
+std::optional<TFileRead> LoadBoardFile();
 // The same for the file at path, without a question: a file from the command
 // line or dropped on the window.
-bool LoadBoardFrom(const QString& path);
+TFileRead LoadBoardFrom(const QByteArray& path);
 
 // True when a 648-byte image keeps the limit that drawing and rules rely on.
 bool IsPlayableImage(const char* image);
@@ -38,5 +43,5 @@ void SaveCommand();  // "Zapisz planszę"
 void LoadCommand();  // "Wczytaj planszę"
 // A file from the command line or dropped on the window, loaded as
 // "Wczytaj planszę" loads; a refused one leaves everything as it was and says
-// so in the status line.
-void OpenBoardFile(const QString& path);
+// why in the status line.
+void OpenBoardFile(const QByteArray& path);

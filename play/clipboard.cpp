@@ -26,14 +26,14 @@ QString CellsWord(int n) {
   return "pól";
 }
 
-// The character as the player can see it; an unprintable one by its code,
-// and a byte that is no UTF-8 by its value.
+// The character as the player can see it; an unprintable one, or one that no
+// installed font draws, by its code, and a byte that is no UTF-8 by its value.
 QString Shown(const std::string& stray) {
   const QByteArray bytes(stray.data(), qsizetype(stray.size()));
   const QString text = QString::fromUtf8(bytes);
   if (text.toUtf8() != bytes) return "bajt 0x" + QString::number(uchar(stray[0]), 16).toUpper();
   const char32_t code = text.toUcs4().value(0);
-  if (QChar::isPrint(code)) return "„" + text + "”";
+  if (QChar::isPrint(code) && View->CanShow(code)) return "„" + text + "”";
   return "U+" + QString("%1").arg(uint(code), 4, 16, QChar('0')).toUpper();
 }
 
@@ -108,8 +108,13 @@ QString CopyText(TLineCells cells) {
 }
 
 std::function<void()> DropCommand(const QMimeData& data) {
+  // The path as the bytes the file manager percent-encoded, so a name that is
+  // no UTF-8 reaches open() as it is on the disk.
   for (const QUrl& url : data.urls())
-    if (url.isLocalFile()) return [path = url.toLocalFile()] { OpenBoardFile(path); };
+    if (url.isLocalFile())
+      return [path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())] {
+        OpenBoardFile(path);
+      };
   if (data.hasText()) return [text = data.text()] { TakePuzzleText(text); };
   return {};
 }

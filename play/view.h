@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "board.h"
 #include "play/state.h"
@@ -77,6 +78,16 @@ class TView {
   virtual void Message(const QString& /*text*/) {}
 
   virtual void Cue(TCue /*cue*/) {}
+  // Runs work that may hang (a read from a stalled disk) where it cannot hold
+  // the window, waiting for it at most ms of real time: true when it finished
+  // in time. The work owns everything it touches, as it may outlive the call.
+  // A view with no window runs it at once.
+  virtual bool RunBounded(const std::function<void()>& work, int /*ms*/) {
+    work();
+    return true;
+  }
+  // Whether the player can see a character: some font draws it.
+  virtual bool CanShow(char32_t /*code*/) { return true; }
   // What was shown stays ms milliseconds before the game goes on.
   virtual void Pause(int /*ms*/) {}
 };

@@ -7,13 +7,14 @@
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -euo pipefail
 
-# A compiler, CMake, Ninja, Qt, libjpeg, and what the game takes from the
+# A compiler, CMake, Ninja, Qt, libjpeg, libxcb (the clipboard's own
+# connection to the X server), and what the game takes from the
 # system at run time: its fonts, Qt's Polish translation, and Qt's Wayland
 # plugin, without which a Wayland desktop runs it through XWayland.
 play=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libxcb1-dev
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n qt6-wayland
 )
 # cpack's Debian generator: dpkg-shlibdeps and dpkg-buildflags, and file to

@@ -28,6 +28,7 @@
 #include "render/painter.h"
 #include "render/palette.h"
 #include "ui/access.h"
+#include "ui/bursts.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
 #include "ui/menu_layout.h"
@@ -127,6 +128,7 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   // control sees it: the form previews keys.
   InstallInputGate(
       this, [this](QKeyEvent* e, bool repeat) { KeyEvent(e, repeat); }, [this] { close(); });
+  SetBurstSorter(BurstOf);
   // After the gate, whose filter it must come before: it sees each click of
   // the mouse as the desktop sent it.
   InstallKeyboardPath();

@@ -22,11 +22,11 @@ int RunGame(int& argc, char** argv, const std::function<void()>& started) {
   window.show();
   // A board file named on the command line, as a file manager names one,
   // loads from the message loop, once the window is up, and in its turn like
-  // a click on "Wczytaj planszę".
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() > 1)
-    QTimer::singleShot(0, &window,
-                       [path = arguments[1]] { RunInTurn([path] { OpenBoardFile(path); }); });
+  // a click on "Wczytaj planszę". The name stays the bytes it came as (Qt has
+  // taken its own options out of argv by now).
+  if (argc > 1)
+    QTimer::singleShot(
+        0, &window, [path = QByteArray(argv[1])] { RunInTurn([path] { OpenBoardFile(path); }); });
   if (started) started();
   const int code = app.exec();
   FinishLoadingCues();

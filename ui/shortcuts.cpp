@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "platform/clipboard_read.h"
 #include "platform/cues.h"
 #include "platform/gate.h"
 #include "play/boardfile.h"
@@ -14,13 +15,21 @@
 #include "play/history.h"
 #include "play/notes.h"
 #include "play/state.h"
+#include "play/status.h"
 #include "ui/UGlowny.h"
 #include "ui/help.h"
 
 namespace {
 
+// The clipboard's text, read within a second whatever its owner does.
 void PasteCommand() {
-  TakePuzzleText(QGuiApplication::clipboard()->text());
+  const TClipboardRead read = ReadClipboardText();
+  if (read.Verdict == cvText && !read.Text.isEmpty()) {
+    TakePuzzleText(read.Text);
+    return;
+  }
+  HidePopups();
+  ShowStatus(read.Verdict == cvNoAnswer ? "Schowek nie odpowiada" : "W schowku nie ma tekstu");
 }
 
 void CopyCommand(TLineCells cells) {

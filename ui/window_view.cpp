@@ -7,6 +7,8 @@
 
 #include "platform/cues.h"
 #include "platform/gate.h"
+#include "platform/glyphs.h"
+#include "platform/off_thread.h"
 #include "platform/waits.h"
 #include "render/notes.h"
 #include "render/painter.h"
@@ -118,6 +120,14 @@ void TWindowView::Message(const QString& text) {
 
 void TWindowView::Cue(TCue cue) {
   PlayCue(cue);
+}
+
+bool TWindowView::RunBounded(const std::function<void()>& work, int ms) {
+  return RunOffThread(work, ms);
+}
+
+bool TWindowView::CanShow(char32_t code) {
+  return SomeFontDraws(code);
 }
 
 void TWindowView::Pause(int ms) {

@@ -25,6 +25,8 @@ class TWindowView : public TView {
   QString AskFileName(const TFileQuestion& question) override;
   void Message(const QString& text) override;
   void Cue(TCue cue) override;
+  bool RunBounded(const std::function<void()>& work, int ms) override;
+  bool CanShow(char32_t code) override;
   void Pause(int ms) override;
 
   // Where the press that opens the palette was made, in pixels of the board

@@ -66,6 +66,14 @@ TEST(PuzzleText, AcceptedFormsAllGiveTheSamePuzzle) {
   std::string zeros = kLine;
   for (char& c : zeros)
     if (c == '.') c = '0';
+  // Full-width digits (U+FF10..U+FF19) and full stop (U+FF0E), as some sites
+  // write puzzles; one line with full stops, one with zeros.
+  std::string wideStops, wideZeros;
+  for (char c : kLine) {
+    const char last = c == '.' ? '\x8E' : char(0x90 + (c - '0'));
+    wideStops += std::string("\xEF\xBC") + last;
+    wideZeros += std::string("\xEF\xBC") + (c == '.' ? '\x90' : last);
+  }
   const Case cases[] = {
       {"one line", line},
       {"one line with a newline", line + "\n"},
@@ -85,6 +93,9 @@ TEST(PuzzleText, AcceptedFormsAllGiveTheSamePuzzle) {
                                 "\u253C\u2500\u2500\u2500\u2500\u2500\u2500")},
       {"no-break spaces from a web page", Grid("\u00A0", "\u00A0|\u00A0", "")},
       {"a rule line of spaces and dashes", Grid(" ", " ", " - - - - - - - - - ")},
+      {"full-width digits and full stops", wideStops},
+      {"full-width digits and zeros, ruled",
+       wideZeros.substr(0, 27 * 3) + "\n---\n" + wideZeros.substr(27 * 3)},
   };
   for (const Case& c : cases) {
     const TPuzzleText read = ReadPuzzleText(c.text);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -644,6 +645,75 @@ TEST_F(DesktopClipboard, APasteDuringABoardStartWaitsItsTurn) {
   EXPECT_EQ(s.fields.at("values"), ColumnMajor(kLine));
 }
 
+// An owner that never answers, as an xclip stopped with SIGSTOP: Ctrl+V says
+// so within a second, and a click made meanwhile is answered.
+TEST_F(DesktopClipboard, AnOwnerThatDoesNotAnswerHoldsNothing) {
+  int text[2];
+  ASSERT_EQ(pipe(text), 0);
+  const pid_t owner = fork();
+  ASSERT_GE(owner, 0);
+  if (owner == 0) {
+    dup2(text[0], STDIN_FILENO);
+    close(text[0]);
+    close(text[1]);
+    setenv("DISPLAY", displayName.c_str(), 1);
+    // -quiet keeps it in the foreground, so its id is the one to stop.
+    execlp("xclip", "xclip", "-selection", "clipboard", "-i", "-quiet",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(text[0]);
+  ASSERT_EQ(write(text[1], kLine, std::strlen(kLine)), ssize_t(std::strlen(kLine)));
+  close(text[1]);
+  const auto end = Clock::now() + kPatience;
+  while (Read() != kLine && Clock::now() < end) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(kill(owner, SIGSTOP), 0);
+
+  const int before = Settled().Int("commands");
+  const auto hard = Where("LTrudno");
+  Paste();
+  Click(hard);
+  const auto clicked = Clock::now();
+  EXPECT_TRUE(Poll([](const State& s) { return s.Int("level") == 3; }, 1500ms))
+      << "the click waited behind the paste";
+  const auto answered = Clock::now() - clicked;
+  State s = Settled();
+  EXPECT_EQ(s.Int("mode"), 1) << "the deal, and no paste";
+  EXPECT_EQ(s.Int("commands"), before + 2) << "the paste's wait, then the deal";
+  std::printf("a click behind a paste from a stopped owner answered in %lld ms\n",
+              static_cast<long long>(
+                  std::chrono::duration_cast<std::chrono::milliseconds>(answered).count()));
+
+  Paste();
+  EXPECT_TRUE(
+      Poll([this](const State&) { return StatusLine() == "Schowek nie odpowiada"; }, 1500ms))
+      << "status: " << StatusLine();
+  kill(owner, SIGKILL);
+  waitpid(owner, nullptr, 0);
+}
+
+// Fifty Ctrl+V during a deal's sweep: one more board start, not fifty.
+TEST_F(DesktopClipboard, FiftyPastesDuringADealStartOneBoard) {
+  Offer(kLine);
+  Click(Where("LLatwo"));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("running") == 1; }));
+  const auto start = Clock::now();
+  for (int i = 0; i < 50; ++i) {
+    // Apart by more than the server's millisecond: a release and a press of
+    // one key at one time stamp are the desktop's auto-repeat.
+    std::this_thread::sleep_for(2ms);
+    Paste();
+  }
+  const State s = Settled();
+  const auto took = Clock::now() - start;
+  EXPECT_EQ(s.Int("mode"), 3) << "the paste ran after the deal";
+  EXPECT_EQ(s.fields.at("values"), ColumnMajor(kLine));
+  EXPECT_LT(took, 10s);
+  std::printf(
+      "fifty pastes during a deal settled in %lld ms\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+}
+
 // "lomiza FILE", through the probe that shares the game's start.
 class DesktopFile : public Desktop {
  protected:
@@ -703,7 +773,63 @@ TEST_F(DesktopShortFile, StartsAsUsualAndSaysSo) {
   const State s = Settled();
   EXPECT_EQ(s.Int("filled"), 0);
   EXPECT_EQ(s.Int("mode"), 0);
-  EXPECT_EQ(StatusLine(), "Nie wczytano planszy z pliku „urwany.lmz”");
+  EXPECT_EQ(StatusLine(), "Plik „urwany.lmz” jest za krótki: 600 z 648 bajtów");
+}
+
+// A FIFO, whose open would wait for a writer for ever: named on the command
+// line, and typed into the open dialog. The game says what it is and takes
+// the next click.
+class DesktopFifo : public DesktopFile {
+ public:
+  DesktopFifo() {
+    // A folder name the test can type with plain keys.
+    fifo = "/tmp/lomizafifo" + std::to_string(getpid()) + "/kolejka.lmz";
+    std::filesystem::create_directories(std::filesystem::path(fifo).parent_path());
+    mkfifo(fifo.c_str(), 0644);
+  }
+  ~DesktopFifo() override {
+    std::filesystem::remove_all(std::filesystem::path(fifo).parent_path());
+  }
+
+ protected:
+  // The game deals at a click on "Trudna", within the time allowed.
+  void AnswersAClick() {
+    Click(Where("LTrudno"));
+    EXPECT_TRUE(Poll([](const State& s) { return s.Int("level") == 3; }, 1500ms))
+        << "the click on Trudna went unanswered";
+    EXPECT_EQ(Settled().Int("mode"), 1);
+  }
+
+  std::string fifo;
+  static constexpr const char* kSays = "„kolejka.lmz” to nie zwykły plik, nie wczytano";
+};
+
+class DesktopFifoAtStart : public DesktopFifo {
+ public:
+  DesktopFifoAtStart() { arguments = {fifo}; }
+};
+
+TEST_F(DesktopFifoAtStart, IsRefusedAndTheGameGoesOn) {
+  ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
+  EXPECT_EQ(StatusLine(), kSays);
+  AnswersAClick();
+}
+
+TEST_F(DesktopFifo, TypedIntoTheOpenDialogIsRefusedAndTheGameGoesOn) {
+  Click(Where("LEdycja"));
+  Settled();
+  Click(Where("LWczytajPlansze"));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("dialog") == 1; })) << "no open dialog";
+  MoveTo(Where("dialog"));  // without a window manager the keyboard follows the pointer
+  for (const char c : fifo) {
+    const KeySym sym = c == '/' ? XK_slash : c == '.' ? XK_period : KeySym(c);
+    Key(sym);
+  }
+  Key(XK_Return);
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("dialog") == 0; })) << "the dialog stayed";
+  ASSERT_TRUE(Poll([this](const State&) { return StatusLine() == kSays; }))
+      << "status: " << StatusLine();
+  AnswersAClick();
 }
 
 // Keys only, from start-up, as a player without a mouse: every level dealt and

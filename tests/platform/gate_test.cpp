@@ -217,4 +217,84 @@ TEST(InputGate, RandomInputRunsInOrderOnceNothingRuns) {
   }
 }
 
+// A window that asks the gate before it closes, as the game's does.
+class ClosingWindow : public QWidget {
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (TakeCloseRequest())
+      e->accept();
+    else
+      e->ignore();
+  }
+};
+
+// Bursts: a window whose key W starts a command that waits, during which the
+// script's keys come; S and T stand for two board-starting commands, a key's
+// release and Shift do nothing by themselves, O is ordinary input, C a close
+// and R a command run in its turn. The key's text numbers it, so the log says
+// which of a run ran.
+TEST(InputGate, ARunOfOneStartHeldDuringAWaitRunsOnceTheLast) {
+  struct Case {
+    const char* script;
+    const char* ran;
+  };
+  const Case cases[] = {
+      {"S1 S2 S3", "W S3"},           {"S1 ^ S2 ^ + S3 ^", "W S3"},
+      {"S1 O2 S3", "W S1 O2 S3"},     {"S1 T2 S3 S4", "W S1 T2 S4"},
+      {"S1 S2 R S3 S4", "W S2 R S4"}, {"S1 S2 C S3 S4", "W S2 close"},
+      {"O1 O2 O3", "W O1 O2 O3"},     {"T1 T2 O3 T4", "W T2 O3 T4"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> ran;
+    ClosingWindow window;
+    bool waiting = false;
+    std::vector<std::string> script;
+    for (std::string word; const char ch : std::string(c.script) + " ") {
+      if (ch != ' ') {
+        word += ch;
+      } else if (!word.empty()) {
+        script.push_back(word);
+        word.clear();
+      }
+    }
+    auto send = [&](const std::string& word) {
+      if (word == "R") return RunInTurn([&] { ran.push_back("R"); });
+      if (word == "C") return void(window.close());
+      const bool release = word == "^";
+      const int key = release       ? Qt::Key_S
+                      : word == "+" ? Qt::Key_Shift
+                                    : Qt::Key_A + (word[0] - 'A');
+      QKeyEvent e(release ? QEvent::KeyRelease : QEvent::KeyPress, key, {},
+                  QString::fromStdString(word));
+      QCoreApplication::sendEvent(&window, &e);
+    };
+    InstallInputGate(
+        &window,
+        [&](QKeyEvent* e, bool) {
+          if (e->key() == Qt::Key_Shift) return;
+          ran.push_back(e->text().toStdString());
+          if (e->key() != Qt::Key_W || waiting) return;
+          waiting = true;
+          InnerLoop wait;
+          for (const std::string& word : script) send(word);
+        },
+        [&] {
+          ran.push_back("close");
+          window.close();
+        });
+    SetBurstSorter([](const QWidget*, const QEvent* e) {
+      const auto* k = static_cast<const QKeyEvent*>(e);
+      if (e->type() == QEvent::KeyRelease || k->key() == Qt::Key_Shift) return int(ibPasses);
+      return k->key() == Qt::Key_S ? 1 : k->key() == Qt::Key_T ? 2 : int(ibOrdinary);
+    });
+    window.show();
+    QKeyEvent w(QEvent::KeyPress, Qt::Key_W, {}, "W");
+    QCoreApplication::sendEvent(&window, &w);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    std::string log;
+    for (const std::string& r : ran) log += (log.empty() ? "" : " ") + r;
+    EXPECT_EQ(log, c.ran) << c.script;
+  }
+}
+
 }  // namespace

@@ -1,13 +1,27 @@
 // Board files and bookmarks: a file written by the game always loads again, a
 // foreign file never crashes it, a failed save never destroys what was there.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <cstring>
+#include <future>
 
 #include "../player.h"
 #include "../window_fixture.h"
+#include "platform/gate.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
+#include "play/clipboard.h"
+#include "play/file_read.h"
+#include "play/shown_name.h"
 #include "render/painter.h"
 
 namespace {
@@ -25,6 +39,7 @@ class Files : public WindowTest {
   }
   void TearDown() override {
     WriteBoardBytes = [](QIODevice& f, const char* d, qint64 n) { return f.write(d, n); };
+    BoardImageReader = ReadBoardImage;
     WindowTest::TearDown();
   }
 
@@ -273,6 +288,143 @@ TEST_F(Files, FailedWriteLeavesTheOldFile) {
 
   Save(Path("no/such/folder/x.lmz"));  // cannot be created: reported, nothing written
   EXPECT_EQ(errors.size(), 2u);
+}
+
+// Every way a file is refused, by the dialog's way and by a name from outside
+// (the command line, a drop): the board stays, and the status line says why.
+TEST_F(Files, EveryRefusalSaysWhy) {
+  TBoard bad{};
+  bad(5, 3) = TCell{12, 0, 1, {0, 0}};
+  const QByteArray socketPath = QFile::encodeName(Path("gniazdo.lmz"));
+  const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("kolejka.lmz")).constData(), 0644), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.lmz"));
+  WriteFile(Path("pusty.lmz"), QByteArray());
+  WriteFile(Path("krotki.lmz"), QByteArray(600, '\0'));
+  WriteFile(Path("zly.lmz"), Image(bad));
+  struct Case {
+    QString path;
+    QString says;
+  };
+  const Case cases[] = {
+      {Path("brak.lmz"), "Nie ma pliku „brak.lmz”"},
+      {Path("nie/ma/tu.lmz"), "Nie ma pliku „tu.lmz”"},
+      {Path("pusty.lmz/tu.lmz"), "Nie ma pliku „tu.lmz”"},
+      {Path("folder.lmz"), "„folder.lmz” to folder, nie plik planszy"},
+      {Path("kolejka.lmz"), "„kolejka.lmz” to nie zwykły plik, nie wczytano"},
+      {Path("gniazdo.lmz"), "„gniazdo.lmz” to nie zwykły plik, nie wczytano"},
+      {"/dev/null", "„null” to nie zwykły plik, nie wczytano"},
+      {"/dev/zero", "„zero” to nie zwykły plik, nie wczytano"},
+      {Path("pusty.lmz"), "Plik „pusty.lmz” jest pusty"},
+      {Path("krotki.lmz"), "Plik „krotki.lmz” jest za krótki: 600 z 648 bajtów"},
+      {Path("zly.lmz"), "Plik „zly.lmz”: w wierszu 3, kolumnie 5 wartość 12 spoza 1–9"},
+  };
+  Board(1, 1) = TCell{9, 1, 1, {0, 0}};
+  const TBoard before = Board;
+  for (const Case& c : cases) {
+    for (bool fromOutside : {false, true}) {
+      TZegarTimer();
+      if (fromOutside)
+        OpenBoardFile(QFile::encodeName(c.path));
+      else
+        Load(c.path);
+      Settle();
+      EXPECT_EQ(window->LStatus->text(), c.says) << c.path.toStdString();
+      EXPECT_EQ(std::memcmp(&Board, &before, sizeof Board), 0) << c.path.toStdString();
+    }
+  }
+  ::close(server);
+
+  WriteFile(Path("zamkniety.lmz"), Image(TBoard{}));
+  QFile::setPermissions(Path("zamkniety.lmz"), {});
+  {
+    AsPlayer player;  // root reads any file
+    if (!player.Ready()) GTEST_SKIP() << "runs as root and there is no user \"nobody\" to be";
+    Load(Path("zamkniety.lmz"));
+  }
+  EXPECT_EQ(window->LStatus->text(), "Nie można odczytać pliku „zamkniety.lmz”");
+  EXPECT_EQ(std::memcmp(&Board, &before, sizeof Board), 0);
+}
+
+// A read that never ends, as on a stalled network disk: the load gives up at
+// its limit, says so, and the game goes on; the read, once it ends, changes
+// nothing.
+TEST_F(Files, AReadThatHangsIsGivenUp) {
+  WriteFile(Path("siec.lmz"), Image(TBoard{}));
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  BoardImageReader = [released](const QByteArray& path) {
+    released.wait();
+    return ReadBoardImage(path);
+  };
+  FileReadLimit = 50;
+  Board(1, 1) = TCell{9, 1, 1, {0, 0}};
+  const TBoard before = Board;
+  Load(Path("siec.lmz"));
+  FileReadLimit = 1000;
+  release.set_value();
+  EXPECT_EQ(window->LStatus->text(), "Czytanie pliku „siec.lmz” trwało za długo");
+  EXPECT_EQ(std::memcmp(&Board, &before, sizeof Board), 0);
+  EXPECT_FALSE(CommandRunning());
+  Click(window->LLatwo);
+  EXPECT_EQ(PlayMode, pmGame) << "the game goes on";
+}
+
+// A name that is no UTF-8 (here ł in ISO-8859-2) opens, from the command
+// line's bytes and from a file manager's drop, and shows its byte.
+TEST_F(Files, ANameInAnOldCodeOpens) {
+  TBoard b{};
+  b(4, 4) = TCell{8, 1, 1, {0, 0}};
+  const QByteArray folder = QFile::encodeName(dir.path());
+  const QByteArray name = folder + "/pl\xB3ot.lmz";
+  {
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, &b, sizeof b), ssize_t(sizeof b));
+    ::close(fd);
+  }
+  OpenBoardFile(name);
+  Settle();
+  EXPECT_EQ(Board(4, 4).Value, 8);
+
+  ResetBoardModel();
+  QMimeData drop;
+  drop.setUrls({QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))});
+  const std::function<void()> command = DropCommand(drop);
+  ASSERT_TRUE(command);
+  command();
+  Settle();
+  EXPECT_EQ(Board(4, 4).Value, 8);
+
+  OpenBoardFile(folder + "/kr\xF3tka.lmz");  // ó in ISO-8859-2, and no such file
+  Settle();
+  EXPECT_EQ(window->LStatus->text(), "Nie ma pliku „kr\\xF3tka.lmz”");
+}
+
+TEST(ShownFileName, NeutralisesWhatWouldMisleadThePlayer) {
+  struct Case {
+    QByteArray path;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"plansza.lmz", "plansza.lmz"},
+      {"/home/gracz/\xC5\x81\xC3\xB3\x64\xC5\xBA.lmz", "Łódź.lmz"},
+      {"pl\xB3ot.lmz", "pl\\xB3ot.lmz"},
+      {"a\x1B[31mb", "a\\u001B[31mb"},
+      {"\xE2\x80\xAEzmlgpj.exe", "\\u202Ezmlgpj.exe"},
+      {"x\x7F\xC2\x85y", "x\\u007F\\u0085y"},
+      {"\xE2\x81\xA6y\xD8\x9C", "\\u2066y\\u061C"},
+      {"\xC0\xAF\xED\xA0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"koniec\xE2\x94", "koniec\\xE2\\x94"},
+      {"\xE2\x94\x80\xF0\x9F\x98\x80", "─😀"},
+      {QByteArray(60, 'a') + ".lmz", QString(11, 'a') + "…" + QString(8, 'a') + ".lmz"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownFileName(c.path), c.shown) << c.path.toStdString();
 }
 
 class Bookmarking : public Files {

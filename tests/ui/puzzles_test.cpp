@@ -193,7 +193,9 @@ TEST_F(Puzzles, RefusalWordsFollowPolishCounts) {
   };
   for (const Stray& s :
        {Stray{"x", "„x”"}, Stray{std::string(1, '\0'), "U+0000"}, Stray{"\x07", "U+0007"},
-        Stray{"\xFF", "bajt 0xFF"}, Stray{"\xE2\x94", "bajt 0xE2"}, Stray{"\u00e9", "„\u00e9”"}}) {
+        Stray{"\xFF", "bajt 0xFF"}, Stray{"\xE2\x94", "bajt 0xE2"}, Stray{"\u00e9", "„\u00e9”"},
+        // Printable, but no font the game depends on draws the full-width forms.
+        Stray{"\uFF58", "U+FF58"}}) {
     TPuzzleText read;
     read.Verdict = tvStrayCharacter;
     read.Stray = s.bytes;
@@ -257,19 +259,58 @@ TEST_F(Puzzles, AFileNamedFromOutsideLoadsAsWczytajLoadsIt) {
 
   SetUp();
   Click(window->LEdycja);
-  OpenBoardFile(good);
+  OpenBoardFile(QFile::encodeName(good));
   Settle();
   EXPECT_TRUE(Take() == dialog);
   EXPECT_TRUE(ShowsGivens(kLine));
   EXPECT_TRUE(window->LStatus->text().isEmpty());
 
-  for (const QString& bad : {write("krotka.lmz", image.left(647)), dir.filePath("brak.lmz")}) {
+  const std::pair<QString, QString> refused[] = {
+      {write("krotka.lmz", image.left(647)), "Plik „krotka.lmz” jest za krótki: 647 z 648 bajtów"},
+      {dir.filePath("brak.lmz"), "Nie ma pliku „brak.lmz”"},
+  };
+  for (const auto& [bad, says] : refused) {
     const Snapshot before = Take();
-    OpenBoardFile(bad);
+    OpenBoardFile(QFile::encodeName(bad));
     Settle();
     EXPECT_TRUE(Take() == before) << bad.toStdString();
-    EXPECT_EQ(window->LStatus->text(),
-              "Nie wczytano planszy z pliku „" + QFileInfo(bad).fileName() + "”");
+    EXPECT_EQ(window->LStatus->text(), says);
+  }
+}
+
+// A whole grid pasted stands finished and out of play, with nothing left to
+// lock and no congratulation on the screen.
+TEST_F(Puzzles, AWholeGridStandsFinishedWithNothingToLock) {
+  Click(window->LLatwo);
+  std::string grid;
+  for (int n = 0; n < 81; ++n) {
+    const TCellPos p = TextCellPos(n);
+    grid += char('0' + StartBoard(p.X, p.Y).Value);  // the deal's solution
+  }
+  ASSERT_TRUE(TakePuzzleText(QString::fromStdString(grid)));
+  Settle();
+  EXPECT_EQ(PlayMode, pmNone);
+  EXPECT_EQ(FilledCount, 81);
+  EXPECT_FALSE(LockEnabled);
+  EXPECT_FALSE(window->LUnieruchomPostawione->isEnabled());
+  EXPECT_TRUE(window->PGratulacje->isHidden());
+  EXPECT_EQ(window->LStatus->text(), "Plansza jest już rozwiązana");
+}
+
+// A clipboard that holds no text says so, empty or a picture alone, and
+// changes nothing.
+TEST_F(Puzzles, APasteWithoutTextSaysSo) {
+  Click(window->LLatwo);
+  const Snapshot before = Take();
+  auto* picture = new QMimeData;
+  picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+  for (QMimeData* data : {new QMimeData, picture}) {
+    TZegarTimer();
+    QGuiApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(window->LStatus->text(), "W schowku nie ma tekstu");
+    EXPECT_TRUE(Take() == before);
   }
 }
 

@@ -2,13 +2,17 @@
 // waits at zero. Keys with and without modifiers, presses on the cells, gaps
 // and border of the board, the palette, the hidden corner, every menu label
 // and heading whether shown or not, the bookmark list, the status timer, and
-// board files good, broken and cancelled; some events arrive while a board
-// start or a timed picture runs. Once input has settled after each event the
-// board facts, the play mode against the six flags, and the screen all hold
+// board files good, broken, cancelled or no files at all (a FIFO, a device),
+// mashed board starts (Ctrl+V, a level, "Od początku" many times over); some
+// events arrive while a board start or a timed picture runs. Once input has settled after each
+// event the board facts, the play mode against the six flags, and the screen all hold
 // (fuzz/invariants.h); a click on a hidden or disabled label changes nothing.
 //
 // The game reseeds its own source from the clock at every board start, so a
 // seed fixes the events, not the deals: a failure prints the events before it.
+#include <sys/stat.h>
+
+#include <QClipboard>
 #include <QFile>
 #include <QKeySequence>
 #include <QTemporaryDir>
@@ -27,6 +31,7 @@
 #include "platform/waits.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
+#include "puzzle_text.h"
 #include "ui/window_view.h"
 
 namespace {
@@ -145,7 +150,11 @@ class Storm : public WindowTest, public ::testing::WithParamInterface<uint32_t> 
       ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
       (f.good ? toLoad : broken).push_back(out.fileName());
     }
-    broken.push_back(dir.path());                         // a folder
+    broken.push_back(dir.path());  // a folder
+    // No files at all: opened, they would wait for a writer or never end.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo.lmz")).constData(), 0644), 0);
+    broken.push_back(dir.filePath("fifo.lmz"));
+    broken.push_back("/dev/zero");
     broken.push_back(dir.filePath("missing.lmz"));        // gone meanwhile
     unwritable.push_back(dir.filePath("no/such/x.lmz"));  // no folder to save in
     unwritable.push_back(dir.path());
@@ -330,6 +339,25 @@ class Storm : public WindowTest, public ::testing::WithParamInterface<uint32_t> 
     Click("Pokaż zakładki", window->LCofnijRuch);
   }
 
+  // One board-starting command many times over, as a player mashing it: the
+  // clipboard holds a puzzle, junk or nothing.
+  void Mash() {
+    TFGlowny& f = *window;
+    const int times = 2 + Pick(6);
+    const int which = Pick(5);
+    if (which == 0) {
+      const QString texts[] = {QString::fromStdString(PuzzleLine(StartBoard, lcGivens)),
+                               "nie plansza", QString()};
+      QGuiApplication::clipboard()->setText(PickOf(texts));
+      Log("Ctrl+V " + std::to_string(times) + " times");
+      for (int i = 0; i < times; ++i) QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+      return;
+    }
+    TLabel* starts[] = {f.LLatwo, f.LSrednio, f.LTrudno, f.LrozdajPonownie};
+    TLabel* label = starts[which - 1];
+    for (int i = 0; i < times; ++i) Click(label->text().toStdString().c_str(), label);
+  }
+
   void Tick() {
     Log("status timer tick");
     TZegarTimer();
@@ -362,9 +390,9 @@ class Storm : public WindowTest, public ::testing::WithParamInterface<uint32_t> 
         {4, &Storm::Key},          {3, &Storm::RightDigit},    {4, &Storm::BoardPress},
         {1, &Storm::PalettePress}, {1, &Storm::HotSpot},       {4, &Storm::MenuLabel},
         {1, &Storm::FileLabel},    {1, &Storm::BookmarkLabel}, {1, &Storm::BookmarkList},
-        {1, &Storm::Tick},         {1, &Storm::WindowChrome},
+        {1, &Storm::Tick},         {1, &Storm::WindowChrome},  {1, &Storm::Mash},
     };
-    int draw = Pick(22);
+    int draw = Pick(23);
     for (const auto& k : kinds) {
       if (draw < k.weight) return (this->*k.run)();
       draw -= k.weight;
