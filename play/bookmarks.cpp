@@ -11,6 +11,7 @@
 #include "render/menu.h"
 #include "render/painter.h"
 #include "ui/UGlowny.h"
+#include "ui/speech.h"
 
 void AddBookmark() {
   ++BookmarkCount;
@@ -68,6 +69,7 @@ void OpenBookmarkList() {
 
 void ShowStatus(const QString& text) {
   FGlowny->LStatus->setText(text);
+  Speak(text);
   // A running countdown is not restarted: the text goes when the first one ends.
   if (!FGlowny->TZegar->isActive()) FGlowny->TZegar->start();
 }

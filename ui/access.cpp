@@ -12,6 +12,7 @@
 #include "platform/widgets.h"
 #include "ui/UGlowny.h"
 #include "ui/keyboard.h"
+#include "ui/speech.h"
 
 namespace {
 
@@ -82,7 +83,45 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   return nullptr;
 }
 
+// The palette's digits that may go into its cell, as the bronze ones show.
+QString PaletteWords() {
+  QStringList offered;
+  for (int d = 1; d <= 9; ++d)
+    if (!Excluded[d]) offered << QString::number(d);
+  return offered.isEmpty() ? "Paleta: żadna cyfra" : "Paleta: " + offered.join(", ");
+}
+
+// The palette and the pictures are said as they show. When the window becomes
+// active, Qt tells the reader that the window itself holds focus; the game's
+// own focus is told again after it, so the reader stands where the player
+// does.
+class WindowWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (!QAccessible::isActive()) return false;
+    if (watched == FGlowny) {
+      if (e->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(qApp, NoteFocusMoved, Qt::QueuedConnection);
+    } else if (e->type() == QEvent::Show) {
+      if (watched == FGlowny->PHelp) Speak(PaletteWords());
+      for (const QWidget* picture : watched->findChildren<TImage*>())
+        Speak(picture->accessibleName());
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void WatchWindow() {
+  auto* watch = new WindowWatch(FGlowny);
+  for (QWidget* w :
+       {static_cast<QWidget*>(FGlowny), FGlowny->PHelp, FGlowny->PProsba, FGlowny->PGratulacje})
+    w->installEventFilter(watch);
+}
 
 void InstallAccessibility() {
   static bool installed = false;

@@ -25,6 +25,14 @@ void NoteBoardPicture();
 // Keyboard focus moved to another command or to the board.
 void NoteFocusMoved();
 
+// What holds focus for a screen reader now: the cursor's cell, the board, a
+// command or the window; null before the board has an interface.
+class QAccessibleInterface* FocusHolder();
+// Watches the window for what is said as it shows (the palette's offered
+// digits, the pictures' words) and for its activation, after which focus is
+// told again. Needs the window's panels.
+void WatchWindow();
+
 // The spoken text of a cell, e.g. "Wiersz 3, kolumna 5: 7, podana".
 QString CellName(TCellPos pos);
 // While a clash's red frame shows: what the cursor cell says about it; empty

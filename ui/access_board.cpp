@@ -3,9 +3,12 @@
 // draws before the move that drew it has written the board, so names are
 // compared and sent from the event loop, once the move is done; a cursor
 // that passes over givens on one arrow gets one focus event, on the cell
-// where it stops.
+// where it stops. What a move changed is said as well: the one cell a digit
+// went into or left, a clash, and at the end of a board start what kind of
+// board it is and where the cursor stands.
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <bitset>
 
@@ -14,6 +17,7 @@
 #include "ui/UGlowny.h"
 #include "ui/access.h"
 #include "ui/keyboard.h"
+#include "ui/speech.h"
 
 namespace {
 
@@ -29,6 +33,7 @@ struct {
 struct {
   std::bitset<81> cells;  // drawn since the last sending
   bool focus = false;     // the cursor frame moved since
+  bool started = false;   // a board start ended since
   bool posted = false;
 } pending;
 
@@ -192,19 +197,43 @@ void Send(QAccessibleInterface* cell, QAccessible::Event type) {
   QAccessible::updateAccessibility(&event);
 }
 
-void SendPending() {
-  pending.posted = false;
-  const auto cells = std::exchange(pending.cells, {});
-  const bool focus = std::exchange(pending.focus, false);
-  if (!QAccessible::isActive() || !BoardInterface()) return;
-  for (int i = 0; i < 81; ++i)
-    if (cells[i] && boardAccess->Cell(i)->TakeNameChange())
-      Send(boardAccess->Cell(i), QAccessible::NameChanged);
-  if (!focus || !BoardHoldsFocus()) return;
+// What kind of board a start left, by the state of play it leads to.
+QString StartWords() {
+  if (PlayMode == pmGame) {
+    const char* levels[] = {"łatwy", "trudniejszy", "trudny"};
+    return QString("Nowa gra, poziom %1").arg(levels[std::clamp(Level, 1, 3) - 1]);
+  }
+  if (PlayMode == pmAssist) return "Plansza do rozwiązania";
+  return "Pusta plansza";
+}
+
+void SendFocus() {
   if (OnBoard(framed))
     Send(boardAccess->Cell(IndexOf(framed)), QAccessible::Focus);
   else if (FocusStop())
     Send(boardAccess, QAccessible::Focus);
+}
+
+void SendPending() {
+  pending.posted = false;
+  const auto cells = std::exchange(pending.cells, {});
+  const bool focus = std::exchange(pending.focus, false);
+  const bool started = std::exchange(pending.started, false);
+  if (!QAccessible::isActive() || !BoardInterface()) return;
+  int changed = -1, changes = 0;
+  for (int i = 0; i < 81; ++i)
+    if (cells[i] && boardAccess->Cell(i)->TakeNameChange()) {
+      Send(boardAccess->Cell(i), QAccessible::NameChanged);
+      changed = i;
+      ++changes;
+    }
+  if (focus && BoardHoldsFocus()) SendFocus();
+  // Said after the focus has moved, so the reader's own account of the
+  // cell it lands on does not cut the result off.
+  if (started && OnBoard(framed))
+    Speak(StartWords() + ". " + CellName(framed));
+  else if (changes == 1 && !boardStarting)
+    Speak(CellName(PosOf(changed)));
 }
 
 void Post() {
@@ -214,14 +243,23 @@ void Post() {
 }
 
 void SendClashChange() {
-  if (QAccessible::isActive() && OnBoard(framed) && BoardInterface())
-    Send(boardAccess->Cell(IndexOf(framed)), QAccessible::DescriptionChanged);
+  if (!QAccessible::isActive() || !OnBoard(framed) || !BoardInterface()) return;
+  Send(boardAccess->Cell(IndexOf(framed)), QAccessible::DescriptionChanged);
+  Speak(ClashDescription());
 }
 
 }  // namespace
 
 QAccessibleInterface* NewBoardAccess(QWidget* surface) {
   return new BoardAccess(surface);
+}
+
+QAccessibleInterface* FocusHolder() {
+  if (!FGlowny) return nullptr;
+  if (!BoardHoldsFocus()) return QAccessible::queryAccessibleInterface(FocusStop());
+  if (!BoardInterface()) return nullptr;
+  if (OnBoard(framed)) return boardAccess->Cell(IndexOf(framed));
+  return FocusStop() ? boardAccess : QAccessible::queryAccessibleInterface(FGlowny);
 }
 
 QString CellName(TCellPos pos) {
@@ -259,7 +297,10 @@ void NoteCellFramed(TCellPos pos, const QColor& colour) {
     framed = pos;
     pending.focus = true;
     // The cursor ends every board start, and a board start takes focus.
-    if (std::exchange(boardStarting, false)) FocusBoard();
+    if (std::exchange(boardStarting, false)) {
+      pending.started = true;
+      FocusBoard();
+    }
   } else if (colour == FrameConflict) {
     clash = {true, pos};
     SendClashChange();
