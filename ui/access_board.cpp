@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstring>
 
 #include "play/state.h"
 #include "render/painter.h"
@@ -197,11 +198,16 @@ void Send(QAccessibleInterface* cell, QAccessible::Event type) {
   QAccessible::updateAccessibility(&event);
 }
 
-// What kind of board a start left, by the state of play it leads to.
+// What kind of board a start left, by the state of play it leads to; a game
+// that starts from the puzzle the last start began with is a restart.
 QString StartWords() {
+  static TBoard lastStart{};
+  const bool again = std::memcmp(&lastStart, &StartBoard, sizeof StartBoard) == 0;
+  lastStart = StartBoard;
   if (PlayMode == pmGame) {
     const char* levels[] = {"łatwy", "trudniejszy", "trudny"};
-    return QString("Nowa gra, poziom %1").arg(levels[std::clamp(Level, 1, 3) - 1]);
+    return QString(again ? "Od początku, poziom %1" : "Nowa gra, poziom %1")
+        .arg(levels[std::clamp(Level, 1, 3) - 1]);
   }
   if (PlayMode == pmAssist) return "Plansza do rozwiązania";
   return "Pusta plansza";

@@ -1039,6 +1039,16 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
       "a pick from the palette", [&] { Key(XK_0 + picked); },
       Place(cursor) + std::to_string(picked) + ", wpisana");
   Key(XK_Escape);
+  ExpectSaid(
+      "a restart",
+      [&] {
+        const int commands = Calm().Int("commands");
+        Click(Where("LrozdajPonownie"));
+        s = Calm([&](const State& st) { return st.Int("commands") > commands; });
+      },
+      [&](const std::string& u) {
+        return u == "Od początku, poziom łatwy. " + Place(s.Cursor()) + "pusta";
+      });
 
   Offer("Sudoku dnia\n" + std::string(kLine));
   ExpectSaid(
