@@ -21,7 +21,8 @@ play=(
 # tell programs from data.
 package=(dpkg-dev file)
 # Tests, fuzzing, benchmarks and their checkers; the screen reader's tests
-# need a session bus, the accessibility bus and an AT-SPI client library.
+# need a session bus, the accessibility bus, an AT-SPI client library and
+# Debian's screen reader, Orca.
 test=(
   libgtest-dev libbenchmark-dev
   xvfb x11-apps x11-xserver-utils imagemagick xdotool libx11-dev libxtst-dev
@@ -29,7 +30,7 @@ test=(
   sway grim wtype python3
   clang libclang-rt-14-dev
   fakeroot lintian desktop-file-utils appstream fontconfig
-  shared-mime-info xdg-utils libfile-mimeinfo-perl xclip
+  shared-mime-info xdg-utils libfile-mimeinfo-perl xclip orca
 )
 
 case ${1:-test} in

@@ -209,6 +209,7 @@ void TFGlowny::BuildComponents() {
 
   TZegar = new QTimer(this);
   TZegar->setInterval(2000);
+  WatchWindow();
 }
 
 void TFGlowny::BindEvents() {

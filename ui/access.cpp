@@ -83,7 +83,26 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   return nullptr;
 }
 
+// When the window becomes active, Qt tells the reader that the window itself
+// holds focus; the game's own focus is told again after it, so the reader
+// stands where the player does.
+class WindowWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (QAccessible::isActive() && watched == FGlowny && e->type() == QEvent::WindowActivate)
+      QMetaObject::invokeMethod(qApp, NoteFocusMoved, Qt::QueuedConnection);
+    return false;
+  }
+};
+
 }  // namespace
+
+void WatchWindow() {
+  FGlowny->installEventFilter(new WindowWatch(FGlowny));
+}
 
 void InstallAccessibility() {
   static bool installed = false;

@@ -23,6 +23,12 @@ class TView& AccessView();
 // Keyboard focus moved to another command or to the board.
 void NoteFocusMoved();
 
+// What holds focus for a screen reader now: the cursor's cell, the board, a
+// command or the window; null before the board has an interface.
+class QAccessibleInterface* FocusHolder();
+// Watches the window for its activation, after which focus is told again.
+void WatchWindow();
+
 // The spoken text of a cell, e.g. "Wiersz 3, kolumna 5: 7, podana".
 QString CellName(TCellPos pos);
 // While a clash's red frame shows: what the cursor cell says about it; empty

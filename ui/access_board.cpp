@@ -3,9 +3,14 @@
 // before the move that showed it has written the board, so names are
 // compared and sent from the event loop, once the move is done; a cursor
 // that passes over givens on one arrow gets one focus event, on the cell
-// where it stops.
+// where it stops. What a move changed is said as well (ui/speech.h): the cell
+// a digit or note went into or left, a clash, a board start's kind and where
+// the cursor stands, the palette's digits, the pictures' words, every status
+// text. Each meaning is heard here, so a new one needs a line here and no
+// more.
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <bitset>
 
@@ -16,6 +21,7 @@
 #include "ui/UGlowny.h"
 #include "ui/access.h"
 #include "ui/keyboard.h"
+#include "ui/speech.h"
 
 namespace {
 
@@ -30,6 +36,7 @@ struct {
 struct {
   std::bitset<81> cells;  // drawn since the last sending
   bool focus = false;     // the cursor frame moved since
+  QString started;        // the words of a board start that ended since
   bool posted = false;
 } pending;
 
@@ -197,15 +204,34 @@ void SendPending() {
   pending.posted = false;
   const auto cells = std::exchange(pending.cells, {});
   const bool focus = std::exchange(pending.focus, false);
+  const QString started = std::exchange(pending.started, {});
   if (!QAccessible::isActive() || !BoardInterface()) return;
+  int changed = -1, changes = 0;
+  bool cursorChanged = false;
   for (int i = 0; i < 81; ++i)
-    if (cells[i] && boardAccess->Cell(i)->TakeNameChange())
+    if (cells[i] && boardAccess->Cell(i)->TakeNameChange()) {
       Send(boardAccess->Cell(i), QAccessible::NameChanged);
-  if (!focus || !BoardHoldsFocus()) return;
-  if (OnBoard(framed))
-    Send(boardAccess->Cell(IndexOf(framed)), QAccessible::Focus);
-  else if (FocusStop())
-    Send(boardAccess, QAccessible::Focus);
+      changed = i;
+      ++changes;
+      cursorChanged = cursorChanged || PosOf(i) == framed;
+    }
+  if (focus && BoardHoldsFocus()) {
+    if (OnBoard(framed))
+      Send(boardAccess->Cell(IndexOf(framed)), QAccessible::Focus);
+    else if (FocusStop())
+      Send(boardAccess, QAccessible::Focus);
+  }
+  // Said after the focus has moved, so the reader's own account of the cell
+  // it lands on does not cut the result off. A placement that also took
+  // notes from other cells is told by the cursor's cell.
+  if (!started.isEmpty())
+    Speak(OnBoard(framed) ? started + ". " + CellName(framed) : started);
+  else if (cursorChanged)
+    Speak(CellName(framed));
+  else if (changes == 1)
+    Speak(CellName(PosOf(changed)));
+  else if (changes > 1)
+    Speak(QString("Zmienione pola: %1").arg(changes));
 }
 
 void Post() {
@@ -215,14 +241,45 @@ void Post() {
 }
 
 void SendClashChange() {
-  if (QAccessible::isActive() && OnBoard(framed) && BoardInterface())
-    Send(boardAccess->Cell(IndexOf(framed)), QAccessible::DescriptionChanged);
+  if (!QAccessible::isActive() || !OnBoard(framed) || !BoardInterface()) return;
+  Send(boardAccess->Cell(IndexOf(framed)), QAccessible::DescriptionChanged);
+  if (clash.on) Speak(ClashDescription());
+}
+
+// What kind of board a start put up.
+QString StartWords(TBoardStart kind) {
+  const char* levels[] = {"łatwy", "trudniejszy", "trudny"};
+  const QString level = levels[std::clamp(Level, 1, 3) - 1];
+  switch (kind) {
+    case bsDeal: return "Nowa gra, poziom " + level;
+    case bsRestart: return "Od początku, poziom " + level;
+    case bsEmpty: return "Pusta plansza";
+    case bsLoaded: return "Plansza z pliku";
+    case bsBookmark: return "Plansza z zakładki";
+    default: return PlayMode == pmNone ? "Plansza ze schowka, rozwiązana" : "Plansza ze schowka";
+  }
+}
+
+// The palette's digits that may go into its cell, as the bronze ones show.
+QString PaletteWords() {
+  QStringList offered;
+  for (int d = 1; d <= 9; ++d)
+    if (!Excluded[d]) offered << QString::number(d);
+  return offered.isEmpty() ? "Paleta: żadna cyfra" : "Paleta: " + offered.join(", ");
 }
 
 }  // namespace
 
 QAccessibleInterface* NewBoardAccess(QWidget* surface) {
   return new BoardAccess(surface);
+}
+
+QAccessibleInterface* FocusHolder() {
+  if (!FGlowny) return nullptr;
+  if (!BoardHoldsFocus()) return QAccessible::queryAccessibleInterface(FocusStop());
+  if (!BoardInterface()) return nullptr;
+  if (OnBoard(framed)) return boardAccess->Cell(IndexOf(framed));
+  return FocusStop() ? boardAccess : QAccessible::queryAccessibleInterface(FGlowny);
 }
 
 QString CellName(TCellPos pos) {
@@ -283,7 +340,26 @@ class TAccessView : public TView {
   // chosen by keys leaves it there itself.
   void BoardStarted(TBoardStart kind) override {
     if (kind != bsBookmark) FocusBoard();
+    if (!QAccessible::isActive()) return;
+    pending.started = StartWords(kind);
+    pending.focus = true;
+    Post();
   }
+  void PanelOpened(TPanel panel) override {
+    if (panel == pnPalette)
+      Speak(PaletteWords());
+    else if (panel == pnRequest)
+      Speak(FGlowny->Image1->accessibleName());
+    else if (panel == pnCongratulation)
+      Speak(FGlowny->Image2->accessibleName());
+  }
+  void Status(const QString& text) override { Speak(text); }
+  void StandingStatus(const QString& text) override {
+    // Note mode said as it goes on and as it goes off.
+    const bool notes = text.contains("Notatki");
+    if (notes != std::exchange(noteMode, notes)) Speak(notes ? "Notatki" : "Notatki wyłączone");
+  }
+  void Message(const QString& text) override { Speak(text); }
 
  private:
   static void CellChanged(TCellPos pos) {
@@ -291,6 +367,8 @@ class TAccessView : public TView {
     pending.cells.set(IndexOf(pos));
     Post();
   }
+  bool noteMode = false;
+
   static void BoardPictureShown() {
     framed = {0, 0};
     clash.on = false;

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "orca_log.h"
 #include "screen_reader.h"
 
 // Xlib's macros (None, Bool, Status...) must not meet GoogleTest's templates.
@@ -1030,6 +1032,195 @@ TEST_F(ScreenReaderDesktop, TabToEasyAndReturnDeals) {
   Key(XK_0 + fitting);
   const std::string typed = Place(next) + std::to_string(fitting) + ", wpisana";
   EXPECT_TRUE(CellReaches(next, [&](const Spoken& c) { return c.name == typed; }));
+}
+
+// Debian's screen reader as a player runs it, on the game played by keys:
+// each result is said in the game's words, promptly, and once.
+class HeardDesktop : public DesktopClipboard {
+ protected:
+  void SetUp() override {
+    // As a screen reader that came first would turn the bridge on.
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    DesktopClipboard::SetUp();
+    ASSERT_TRUE(orca.Start(displayName, kPatience)) << "Orca did not start";
+  }
+  void TearDown() override {
+    DesktopClipboard::TearDown();
+    unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+  }
+
+  // Keys reach the game through the screen reader's bus, which hands them on
+  // as the game's own events: the report does not count them as the
+  // player's, so the game is settled when nothing runs and what is awaited
+  // holds.
+  State Calm(const std::function<bool(const State&)>& awaited = [](const State&) { return true; }) {
+    State s;
+    const bool calm = Poll(
+        [&](const State& st) { return !st.Int("running") && !st.Int("holding") && awaited(st); },
+        kPatience, &s);
+    std::string last;
+    for (const auto& [k, v] : s.fields) last += " " + k + "=" + v;
+    EXPECT_TRUE(calm) << "the game did not settle:" << last;
+    return s;
+  }
+
+  // Runs act and expects an utterance that matches to be said once before
+  // the game is quiet again; what was said meanwhile goes with a failure.
+  void ExpectSaid(const std::string& what, const std::function<void()>& act,
+                  const std::function<bool(const std::string&)>& matches) {
+    const size_t before = orca.Said().size();
+    const auto start = Clock::now();
+    act();
+    const int at = orca.WaitFor(matches, before, kPatience);
+    const auto took = Clock::now() - start;
+    Calm();
+    std::this_thread::sleep_for(300ms);  // room for a second utterance to come
+    const auto said = orca.Said();
+    std::string heard;
+    for (size_t i = before; i < said.size(); ++i) heard += "\n  '" + said[i] + "'";
+    ASSERT_GE(at, 0) << what << " was not said; heard:" << heard;
+    EXPECT_EQ(std::count_if(said.begin() + before, said.end(), matches), 1)
+        << what << " was said more than once:" << heard;
+    latency[what] = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+  }
+
+  void ExpectSaid(const std::string& what, const std::function<void()>& act,
+                  const std::string& text) {
+    ExpectSaid(what, act, [text](const std::string& u) { return u == text; });
+  }
+
+  static std::string Place(std::pair<int, int> xy) {
+    return "Wiersz " + std::to_string(xy.second) + ", kolumna " + std::to_string(xy.first) + ": ";
+  }
+
+  // An arrow to the cell at xy; returns once the reader has said where the
+  // cursor landed, as a player waits to hear it before typing.
+  State MoveCursor(KeySym arrow, std::pair<int, int> xy) {
+    const size_t before = orca.Said().size();
+    Key(arrow);
+    const State s = Calm([&](const State& st) { return st.Cursor() == xy; });
+    EXPECT_GE(orca.WaitFor([&](const std::string& u) { return u.rfind(Place(xy), 0) == 0; }, before,
+                           kPatience),
+              0)
+        << "the cell the cursor moved to was not said";
+    return s;
+  }
+
+  // The palette's words for the cursor's cell on board s.
+  static std::string PaletteWords(const State& s) {
+    const auto [x, y] = s.Cursor();
+    std::string offered;
+    for (int d = 1; d <= 9; ++d) {
+      bool fits = true;
+      for (int i = 1; i <= 9; ++i)
+        fits = fits && (i == y || s.Value(x, i) != d) && (i == x || s.Value(i, y) != d);
+      const int bx = (x - 1) / 3 * 3, by = (y - 1) / 3 * 3;
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+          fits = fits && ((bx + i == x && by + j == y) || s.Value(bx + i, by + j) != d);
+      if (fits) offered += (offered.empty() ? "" : ", ") + std::to_string(d);
+    }
+    return "Paleta: " + offered;
+  }
+
+  OrcaLog orca;
+  std::map<std::string, long> latency;  // milliseconds from the key to the utterance
+};
+
+TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
+  State s;
+  ExpectSaid(
+      "a deal",
+      [&] {
+        Key(XK_Tab);
+        Key(XK_Return);
+        s = Calm([](const State& st) { return st.Int("mode") == 1; });
+      },
+      [&](const std::string& u) {
+        return u == "Nowa gra, poziom łatwy. " + Place(s.Cursor()) + "pusta";
+      });
+  const auto cursor = s.Cursor();
+  const auto next = RightOfCursor(s);
+  const int fitting = FittingDigit(s, next.first, next.second);
+  MoveCursor(XK_Right, next);
+  ExpectSaid(
+      "a digit placed", [&] { Key(XK_0 + fitting); },
+      Place(next) + std::to_string(fitting) + ", wpisana");
+  ExpectSaid(
+      "an erase", [&] { Key(XK_Delete); }, Place(next) + "pusta");
+
+  s = MoveCursor(XK_Left, cursor);
+  const int clashing = ClashingDigit(s);
+  ExpectSaid(
+      "a clash", [&] { Key(XK_0 + clashing); },
+      [&](const std::string& u) {
+        return u.rfind("Konflikt: " + std::to_string(clashing) + " stoi już w polu wiersz ", 0) ==
+               0;
+      });
+
+  ExpectSaid(
+      "the palette", [&] { Chord({XK_Shift_L}, XK_F10); }, PaletteWords(s));
+  const int picked = FittingDigit(s, cursor.first, cursor.second);
+  ExpectSaid(
+      "a pick from the palette", [&] { Key(XK_0 + picked); },
+      Place(cursor) + std::to_string(picked) + ", wpisana");
+  Key(XK_Escape);
+  ExpectSaid(
+      "a restart",
+      [&] {
+        const int commands = Calm().Int("commands");
+        Click(Where("LrozdajPonownie"));
+        s = Calm([&](const State& st) { return st.Int("commands") > commands; });
+      },
+      [&](const std::string& u) {
+        return u == "Od początku, poziom łatwy. " + Place(s.Cursor()) + "pusta";
+      });
+
+  Offer("Sudoku dnia\n" + std::string(kLine));
+  ExpectSaid(
+      "a refused paste", [&] { Paste(); }, "To nie plansza: znak „S” w linii 1");
+  Offer(kLine);
+  ExpectSaid(
+      "a pasted board",
+      [&] {
+        Paste();
+        s = Calm([](const State& st) { return st.Int("mode") == 3; });
+      },
+      [&](const std::string& u) {
+        return u == "Plansza ze schowka. " + Place(s.Cursor()) + "pusta";
+      });
+
+  // The assistant fills this puzzle's single candidates in ten steps; the
+  // tenth fills the board.
+  ExpectSaid(
+      "the congratulation",
+      [&] {
+        for (int step = 0; step < 10 && s.Int("mode") == 3; ++step) {
+          const int filled = s.Int("filled");
+          // Apart, or the window takes two clicks as a double click.
+          std::this_thread::sleep_for(600ms);
+          Click(Where("LSzukajRozwionzania"));
+          s = Calm(
+              [&](const State& st) { return st.Int("filled") > filled || st.Int("mode") != 3; });
+        }
+      },
+      "Gratulacje. To jest rozwiązanie do którego zmierzałeś.");
+  Offer("1" + std::string(80, '.'));
+  Paste();
+  Calm([](const State& st) { return st.Int("mode") == 3 && st.Int("filled") == 1; });
+  ExpectSaid(
+      "the request", [&] { Click(Where("LSzukajRozwionzania")); },
+      "Konieczna jest Twoja pomoc. Dokonaj samodzielnie wyboru liczby na jednym z pól.");
+
+  // What a key does at once is said within half a second of the key.
+  for (const char* what : {"a digit placed", "an erase", "a clash", "the palette",
+                           "a pick from the palette", "a refused paste"})
+    EXPECT_LE(latency[what], 500) << what;
+  for (const auto& [what, ms] : latency) {
+    std::string key = what + "_ms";
+    std::replace(key.begin(), key.end(), ' ', '_');
+    RecordProperty(key, std::to_string(ms));
+  }
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ std::string Where(const std::string& name) {
       {"LrozdajPonownie", FGlowny->LrozdajPonownie},
       {"LWczytajPlansze", FGlowny->LWczytajPlansze},
       {"LZapiszStanPlanszy", FGlowny->LZapiszStanPlanszy},
+      {"LSzukajRozwionzania", FGlowny->LSzukajRozwionzania},
       {"dialog", QApplication::activeModalWidget()},
   };
   for (const auto& [n, w] : components)
