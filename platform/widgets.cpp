@@ -151,12 +151,21 @@ void TImage::Remember(Stroke stroke) {
   strokes.push_back(std::move(stroke));
 }
 
+// The logical rectangle to repaint for a stroke: the layout may put its
+// device pixels a pixel or two off the logical rectangle times the factor,
+// and the canvas stands up to half a device pixel off the widget's place.
+QRect TImage::Repainted(const QRect& logical) const {
+  const QRect d = DeviceRect(columns, rows, factor, logical);
+  return QRect(QPoint(qFloor(d.left() / factor) - 1, qFloor(d.top() / factor) - 1),
+               QPoint(qCeil((d.right() + 1) / factor) + 1, qCeil((d.bottom() + 1) / factor) + 1));
+}
+
 void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at) {
   Scale();
   const Stroke stroke{source, from, QRect(at, from.size()), {}};
   Paint(stroke);
   Remember(stroke);
-  update(stroke.to);
+  update(Repainted(stroke.to));
 }
 
 void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
@@ -166,7 +175,7 @@ void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
     const Stroke stroke{{}, {}, r, colour};
     Paint(stroke);
     Remember(stroke);
-    changed |= r;
+    changed |= Repainted(r);
   }
   update(changed);
 }

@@ -113,6 +113,7 @@ class TImage : public QWidget {
   void Paint(const Stroke& stroke);
   void Remember(Stroke stroke);
   void ShowCanvas(QPainter& p);
+  QRect Repainted(const QRect& logical) const;
   QPoint PressedPixel(const QMouseEvent* e) const;
 
   QImage picture;
