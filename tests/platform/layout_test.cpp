@@ -76,14 +76,12 @@ TEST_P(EveryFactor, TheBoardSpansAboutTheFactorTimesItsWidthAndThePaletteFitsIts
   EXPECT_LE(std::abs((side - last) - first), 1);
 }
 
-TEST_P(EveryFactor, WholeFactorsAreTheHundredPercentLayoutTimesTheFactor) {
-  const TFactorLayout l = GetParam();
-  const double f = l.factor;
-  if (f != std::floor(f)) GTEST_SKIP() << "a fractional factor";
-  const int k = static_cast<int>(f);
-  for (TAxis axis :
-       {TAxis::Plain, TAxis::BoardColumns, TAxis::BoardRows, TAxis::Palette, TAxis::Strip}) {
-    for (int x = -5; x < 400; ++x) ASSERT_EQ(ToDevice(axis, f, x), k * x) << x;
+TEST(Layout, WholeFactorsAreTheHundredPercentLayoutTimesTheFactor) {
+  for (int k : {1, 2, 3}) {
+    for (TAxis axis :
+         {TAxis::Plain, TAxis::BoardColumns, TAxis::BoardRows, TAxis::Palette, TAxis::Strip}) {
+      for (int x = -5; x < 400; ++x) ASSERT_EQ(ToDevice(axis, k, x), k * x) << k << " " << x;
+    }
   }
 }
 
