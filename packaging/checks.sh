@@ -95,6 +95,7 @@ EOF
     [[ ", $depends," == *", $field "* || ", $depends," == *", $field,"* ]] ||
       fail "Depends lacks $field: $depends"
   done
+  [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
   # The shipped changelog must describe the version it ships with.
   local logged
   gzip -dc "$root/usr/share/doc/lomiza/changelog.Debian.gz" >"$work/changelog"

@@ -33,6 +33,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts come in Polish from Qt's translations. The check "fonts"
 # finds the package behind each face the window resolves among these.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-translations-l10n")
+# On a Wayland desktop Qt's Wayland plugin runs the game natively, at the
+# output's own scale and with the compositor's moves; without it the game
+# still runs through XWayland, so it is recommended, not required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

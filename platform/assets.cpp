@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/layout.h"
+
 QImage* SpriteRed = nullptr;
 QImage* SpriteBronze = nullptr;
 QImage* SpriteGrey = nullptr;
@@ -136,27 +138,33 @@ void ReportMissing(const char* kind, const QString& name) {
 // The key under which a loaded sprite or picture keeps its folder and name.
 const char* const kArtKey = "lomiza-art";
 
-QString FolderAt(const QString& folder, int scale) {
-  return scale > 1 ? folder + "/2x" : folder;
+QString FolderAt(const QString& folder, double factor) {
+  const QString sub = ArtFolder(factor);
+  return sub.isEmpty() ? folder : folder + "/" + sub;
 }
 
-QImage* LoadSprite(const QString& name, int width, int scale = 1) {
-  auto* sprite = new QImage(width * scale, 30 * scale, QImage::Format_RGB32);
+// A strip of width / 30 cells, each the factor's cell side square. The 100 %
+// and 200 % strips are BMP files as they always were; the other sets are PNG,
+// a tenth of the size in the package.
+QImage* LoadSprite(const QString& name, int width, double factor = 1) {
+  const int cell = LayoutOf(factor).cell;
+  const QSize size(width / 30 * cell, cell);
+  auto* sprite = new QImage(size, QImage::Format_RGB32);
   sprite->fill(kEmptyCell);
-  sprite->setDevicePixelRatio(scale);
+  sprite->setDevicePixelRatio(factor);
   sprite->setText(kArtKey, "sprites/" + name);
-  const QString path = ResourcePath(FolderAt("sprites", scale), name);
+  const QString path = ResourcePath(FolderAt("sprites", factor), name);
   if (path.isEmpty()) {
     ReportMissing("sprite", name);
     return sprite;
   }
-  const QImage loaded(path, "BMP");
-  if (loaded.size() != sprite->size()) {
-    qWarning("Sprite \"%s\" is not %dx%d", qUtf8Printable(name), width * scale, 30 * scale);
+  const QImage loaded(path);
+  if (loaded.size() != size) {
+    qWarning("Sprite \"%s\" is not %dx%d", qUtf8Printable(name), size.width(), size.height());
     return sprite;
   }
   *sprite = loaded.convertToFormat(QImage::Format_RGB32);
-  sprite->setDevicePixelRatio(scale);
+  sprite->setDevicePixelRatio(factor);
   sprite->setText(kArtKey, "sprites/" + name);
   return sprite;
 }
@@ -181,6 +189,42 @@ QString ResourcePath(const QString& folder, const QString& name) {
 
 namespace {
 
+// Where a factor's picture comes from. The 100 %, 200 % and 300 % sets hold
+// every picture; the sets between them hold only what must land on the
+// layout's device pixels (the board pictures and the palette's grid), and
+// the rest is made from the 300 % picture, reduced to the factor's size by
+// averaging over the area each pixel covers: the art tool's own filter (it
+// draws every picture large and averages), so the result is the picture as
+// drawn for the factor. libjpeg's own reduction in the frequency domain is
+// quicker but visibly softer on the lettering.
+struct PictureSource {
+  QString path;       // empty: no such picture
+  double reduce = 0;  // the factor to reduce the 300 % picture to, 0: none
+};
+
+constexpr double kLargest = 3;
+
+PictureSource SourceOf(const QString& name, double factor) {
+  const QString own = ResourcePath(FolderAt("pictures", factor), name);
+  if (!own.isEmpty() || factor == kLargest) return {own};
+  const QString largest = ResourcePath(FolderAt("pictures", kLargest), name);
+  if (largest.isEmpty()) return {};
+  return {largest, factor};
+}
+
+QImage ReadPicture(const PictureSource& source, char* message) {
+  QImage picture = DecodeJpeg(ReadResource(source.path), message);
+  if (picture.isNull() || source.reduce == 0) return picture;
+  const QSize logical = picture.size() / kLargest;
+  return picture
+      .scaled(DeviceSize(source.reduce, logical), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QString PrefetchKey(const QString& name, double factor) {
+  return name.toLower() + "@" + QString::number(factor);
+}
+
 // Natural size at (0,0): a picture larger than the target is cut, never scaled.
 void PlaceAtOrigin(QImage picture, QImage& target) {
   picture.setDevicePixelRatio(target.devicePixelRatio());
@@ -195,12 +239,12 @@ void PlaceAtOrigin(QImage picture, QImage& target) {
 
 // The worker decodes the pictures one after another, in the order asked;
 // each is taken as soon as it is done, without waiting for those after it.
-// Keyed by resource path and touched only by the thread that runs the window.
+// Keyed by name and factor and touched only by the thread that runs the window.
 std::future<void> prefetching;
 std::map<QString, std::future<QImage>> prefetched;
 
-QImage TakePrefetched(const QString& path) {
-  const auto found = prefetched.find(path);
+QImage TakePrefetched(const QString& key) {
+  const auto found = prefetched.find(key);
   if (found == prefetched.end()) return {};
   QImage picture = found->second.get();
   prefetched.erase(found);
@@ -221,24 +265,28 @@ bool DecodeJpegInto(const QByteArray& bytes, QImage& target) {
   return true;
 }
 
-int ArtScale(qreal devicePixelRatio) {
-  return devicePixelRatio > 1.001 ? 2 : 1;
+double ArtFactor(qreal devicePixelRatio) {
+  return NearestFactor(devicePixelRatio);
 }
 
-void PrefetchPictures(const QStringList& names, int scale) {
+QString ArtName(const QImage& image) {
+  return image.text(kArtKey);
+}
+
+void PrefetchPictures(const QStringList& names, double factor) {
   DropPrefetchedPictures();
-  using Job = std::pair<QString, std::promise<QImage>>;
+  using Job = std::pair<PictureSource, std::promise<QImage>>;
   auto jobs = std::make_shared<std::vector<Job>>();
   jobs->reserve(static_cast<size_t>(names.size()));
   for (const QString& name : names) {
-    const QString path = ResourcePath(FolderAt("pictures", scale), name);
-    if (path.isEmpty()) continue;
-    jobs->emplace_back(path, std::promise<QImage>());
-    prefetched.emplace(path, jobs->back().second.get_future());
+    const PictureSource source = SourceOf(name, factor);
+    if (source.path.isEmpty()) continue;
+    jobs->emplace_back(source, std::promise<QImage>());
+    prefetched.emplace(PrefetchKey(name, factor), jobs->back().second.get_future());
   }
   prefetching = std::async(std::launch::async, [jobs] {
     char message[JMSG_LENGTH_MAX] = {};
-    for (Job& job : *jobs) job.second.set_value(DecodeJpeg(ReadResource(job.first), message));
+    for (Job& job : *jobs) job.second.set_value(ReadPicture(job.first, message));
   });
 }
 
@@ -250,50 +298,77 @@ void DropPrefetchedPictures() {
 
 void LoadJpegResource(const QString& name, QImage& target) {
   if (target.isNull()) return;
-  QImage picture = LoadJpegPicture(name, ArtScale(target.devicePixelRatio()));
+  QImage picture = LoadJpegPicture(name, ArtFactor(target.devicePixelRatio()));
   if (!picture.isNull()) PlaceAtOrigin(std::move(picture), target);
 }
 
-QImage LoadJpegPicture(const QString& name, int scale) {
-  const QString path = ResourcePath(FolderAt("pictures", scale), name);
-  if (path.isEmpty()) {
+QImage LoadJpegPicture(const QString& name, double factor) {
+  factor = ArtFactor(factor);
+  const PictureSource source = SourceOf(name, factor);
+  if (source.path.isEmpty()) {
     ReportMissing("picture", name);
     return {};
   }
-  QImage picture = TakePrefetched(path);
+  QImage picture = TakePrefetched(PrefetchKey(name, factor));
   if (picture.isNull()) {
     char message[JMSG_LENGTH_MAX] = {};
-    picture = DecodeJpeg(ReadResource(path), message);
+    picture = ReadPicture(source, message);
     if (picture.isNull()) {
       qWarning("Picture \"%s\" could not be decoded: %s", qUtf8Printable(name), message);
       return picture;
     }
   }
-  picture.setDevicePixelRatio(scale);
+  picture.setDevicePixelRatio(factor);
   picture.setText(kArtKey, "pictures/" + name);
   return picture;
 }
 
-const QImage& ArtAtScale(const QImage& image, int scale) {
-  if (qRound(image.devicePixelRatio()) == scale) return image;
+namespace {
+
+std::map<QString, TStripMaker>& StripMakers() {
+  static std::map<QString, TStripMaker> makers;
+  return makers;
+}
+
+}  // namespace
+
+const QImage& MadeStrip(const QString& name, double factor, const TStripMaker& make) {
+  StripMakers().emplace(name, make);
+  static std::map<QString, QImage> made;
+  const QString key = QString("%1@%2").arg(name).arg(ArtFactor(factor));
+  auto found = made.find(key);
+  if (found == made.end()) {
+    QImage strip = make(ArtFactor(factor));
+    strip.setText(kArtKey, "sprites/" + name);
+    found = made.emplace(key, strip).first;
+  }
+  return found->second;
+}
+
+const QImage& ArtAtFactor(const QImage& image, double factor) {
+  factor = ArtFactor(factor);
+  if (qFuzzyCompare(image.devicePixelRatio(), factor)) return image;
   const QString art = image.text(kArtKey);
   if (art.isEmpty()) return image;
   // Kept for the run like the sprite strips: a surface that moved to another
   // screen cuts its pieces from these until the program ends.
   // A map, not a QHash: callers hold references across later insertions.
   static std::map<QString, QImage> others;
-  const QString key = QString("%1@%2").arg(art).arg(scale);
+  const QString key = QString("%1@%2").arg(art).arg(factor);
   auto found = others.find(key);
   if (found == others.end()) {
     const QString folder = art.section('/', 0, 0);
     const QString name = art.section('/', 1);
     QImage other;
-    if (folder == "sprites") {
-      const int width = image.width() / qRound(image.devicePixelRatio());
-      const std::unique_ptr<QImage> sprite(LoadSprite(name, width, scale));
+    const auto maker = StripMakers().find(name);
+    if (folder == "sprites" && maker != StripMakers().end()) {
+      return MadeStrip(name, factor, maker->second);
+    } else if (folder == "sprites") {
+      const int width = image.width() / LayoutOf(image.devicePixelRatio()).cell * 30;
+      const std::unique_ptr<QImage> sprite(LoadSprite(name, width, factor));
       other = *sprite;
     } else {
-      other = LoadJpegPicture(name, scale);
+      other = LoadJpegPicture(name, factor);
     }
     found = others.emplace(key, other).first;
   }

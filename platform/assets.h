@@ -12,30 +12,32 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Decodes the named JPEG picture ("Plansza", "tloMENU", ... any case; the 11
 // JPEG names) with libjpeg's jpeglib.h API from the embedded bytes into target,
 // which the caller created at the picture's size (QImage::Format_RGB32); draws
 // at (0,0), natural size, no scaling. An unknown name stops a debug build; in a
 // release build it is logged and target is left untouched.
-// A target whose device pixel ratio is above 1 gets the 2x picture (at twice
-// the picture's size, in pictures/2x), the ratio kept. A null target: nothing.
+// A target whose device pixel ratio is above 1 gets the picture of the nearest
+// supported factor (its size times the factor, from that factor's folder; see
+// ArtFolder), the ratio kept. A null target: nothing.
 void LoadJpegResource(const QString& name, QImage& target);
 
 // The same decoding into a new image of the picture's own size at the art
-// scale (1 or 2, see ArtScale), its device pixel ratio the scale; the one
+// factor (see ArtFactor), its device pixel ratio the factor; the one
 // place that finds, takes from the prefetch or decodes a picture, which
 // LoadJpegResource then places into its target. Null when the picture cannot
 // be read (release build only).
-QImage LoadJpegPicture(const QString& name, int scale = 1);
+QImage LoadJpegPicture(const QString& name, double factor = 1);
 
-// Starts decoding the named pictures of the art scale on a worker thread, one
+// Starts decoding the named pictures of the art factor on a worker thread, one
 // after another in the order given, so that the first frame need not wait for
 // the large ones. The next LoadJpegResource or LoadJpegPicture of such a name
-// and scale takes the decoded picture, waiting for the worker only until that
+// and factor takes the decoded picture, waiting for the worker only until that
 // one is done; each is taken once. Called from the window's thread only, like
 // the two loaders.
-void PrefetchPictures(const QStringList& names, int scale = 1);
+void PrefetchPictures(const QStringList& names, double factor = 1);
 // Waits for the worker and drops what was not taken.
 void DropPrefetchedPictures();
 
@@ -57,17 +59,27 @@ void LoadDigitSprites();
 // Frees them in the same order.
 void FreeDigitSprites();
 
-// The art scale a surface of the given device pixel ratio is backed at and
-// drawn from: 1 up to 100 %, 2 above, where the 2x set is all there is. Every
-// turn from a screen's factor to pixels goes through here, so the game's own
-// code counts in the 700x500 pixels of the window at every factor.
-int ArtScale(qreal devicePixelRatio);
+// The art factor a surface of the given device pixel ratio is backed at and
+// drawn from: the nearest supported factor (platform/layout.h). Every turn
+// from a screen's factor to pixels goes through here, so the game's own code
+// counts in the 700x500 pixels of the window at every factor.
+double ArtFactor(qreal devicePixelRatio);
 
 // The same art as image (a sprite strip or a picture from the loaders here,
-// which mark each with its name) at another scale: image itself when it is
-// already at that scale or carries no name, else the other set's strip, decoded
-// once and kept for the run.
-const QImage& ArtAtScale(const QImage& image, int scale);
+// which mark each with its name) at another factor: image itself when it is
+// already at that factor or carries no name, else the other set's strip or
+// picture, decoded once and kept for the run.
+const QImage& ArtAtFactor(const QImage& image, double factor);
+// The name the loaders mark art with ("sprites/CyfryRed"), empty for others.
+QString ArtName(const QImage& image);
+
+// A strip of cells the game draws itself rather than reads (the notes' small
+// digits): make returns it at a factor, each cell the factor's cell side
+// square. The strip at a factor, made once and kept for the run, is marked
+// as a sprite strip, so surfaces cut and place its cells by the layout and
+// take another factor's from make.
+using TStripMaker = std::function<QImage(double factor)>;
+const QImage& MadeStrip(const QString& name, double factor, const TStripMaker& make);
 
 // ":/sounds/Blond.wav" etc.: the embedded path for a name (with or without its
 // extension), found without regard to case; empty if none.

@@ -1,16 +1,11 @@
-// Whole scale factors for the window; see scale.h.
+// Supported scale factors for the window; see scale.h.
 #include "platform/scale.h"
 
 #include <QGuiApplication>
-#include <algorithm>
-#include <cmath>
 
-double WholeScaleFactor(double factor) {
-  const double whole = std::floor(factor);
-  return std::max(1.0, factor - whole >= 0.75 ? whole + 1 : whole);
-}
+#include "platform/layout.h"
 
-QByteArray WholeScreenScaleFactors(const QByteArray& list) {
+QByteArray SupportedScreenScaleFactors(const QByteArray& list) {
   QList<QByteArray> entries = list.split(';');
   for (QByteArray& entry : entries) {
     // Qt reads the factor after an entry's last '='; the rest names a screen.
@@ -18,18 +13,18 @@ QByteArray WholeScreenScaleFactors(const QByteArray& list) {
     bool isNumber = false;
     const double asked = entry.mid(equals + 1).toDouble(&isNumber);
     if (isNumber && asked > 0)
-      entry = entry.left(equals + 1) + QByteArray::number(WholeScaleFactor(asked));
+      entry = entry.left(equals + 1) + QByteArray::number(NearestFactor(asked));
   }
   return entries.join(';');
 }
 
-void UseWholeScaleFactors() {
+void UseSupportedScaleFactors() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   bool isNumber = false;
   const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
-  if (isNumber && asked > 0)
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(WholeScaleFactor(asked)));
+  if (isNumber && asked > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(NearestFactor(asked)));
   if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
-    qputenv("QT_SCREEN_SCALE_FACTORS", WholeScreenScaleFactors(qgetenv("QT_SCREEN_SCALE_FACTORS")));
+    qputenv("QT_SCREEN_SCALE_FACTORS",
+            SupportedScreenScaleFactors(qgetenv("QT_SCREEN_SCALE_FACTORS")));
 }

@@ -6,24 +6,38 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/assets.h"
 
 namespace {
 
+// Where a press lies in the widget, in logical pixels, unrounded. Qt's widget
+// window rounds a press before the widget sees it and keeps the exact place
+// only as the scene position, in the window's pixels; that is taken when it
+// agrees with the rounded one (an event sent straight to a widget has the
+// widget's own place there).
+QPointF ExactPosition(const QWidget* w, const QMouseEvent* e) {
+  const QPointF exact = e->scenePosition() - QPointF(w->mapTo(w->window(), QPoint()));
+  const QPointF off = exact - e->position();
+  return qAbs(off.x()) <= 0.5 && qAbs(off.y()) <= 0.5 ? exact : e->position();
+}
+
 // The logical pixel that holds a press. Above 100 % a press falls between
 // logical pixels, and rounding would hand the right or lower half of a pixel
 // to its neighbour: at 200 % the last device pixel of a cell's last column
-// would land in the next cell. Qt's widget window rounds a press before the
-// widget sees it and keeps the exact place only as the scene position, in
-// the window's pixels; that is taken when it agrees with the rounded one (an
-// event sent straight to a widget has the widget's own place there).
+// would land in the next cell.
 QPoint PixelOf(const QWidget* w, const QMouseEvent* e) {
-  const QPointF exact = e->scenePosition() - QPointF(w->mapTo(w->window(), QPoint()));
-  const QPointF off = exact - e->position();
-  const QPointF p = qAbs(off.x()) <= 0.5 && qAbs(off.y()) <= 0.5 ? exact : e->position();
+  const QPointF p = ExactPosition(w, e);
   return {qFloor(p.x()), qFloor(p.y())};
+}
+
+// Where the window's device pixels put a widget: its logical place rounded,
+// as the surface's canvas is shown there.
+QPoint DeviceOrigin(const QWidget* w, double factor) {
+  const QPoint at = w->mapTo(w->window(), QPoint());
+  return {DevicePixels(factor, at.x()), DevicePixels(factor, at.y())};
 }
 
 }  // namespace
@@ -57,19 +71,19 @@ namespace {
 // shift state; the second press of a double click carries the double bit,
 // which the board's handler ignores, and arms no click, so a widget runs its
 // click once however fast it is clicked.
+// pos: the widget's pixel under the press, as the widget reads it.
 template <class Widget>
-void Pressed(Widget* w, TClickArm& click, QMouseEvent* e, bool second) {
+void Pressed(Widget* w, TClickArm& click, QMouseEvent* e, bool second, QPoint pos) {
   if (second)
     click.SecondPress();
   else
     click.Press();
-  const QPoint pos = PixelOf(w, e);
   emit w->MouseDown(e->button(), ShiftStateOf(e, second), pos.x(), pos.y());
 }
 
 template <class Widget>
-void Released(Widget* w, TClickArm& click, QMouseEvent* e) {
-  if (click.Release(e, w->rect(), PixelOf(w, e))) emit w->Click();
+void Released(Widget* w, TClickArm& click, QMouseEvent* e, QPoint pos) {
+  if (click.Release(e, w->rect(), pos)) emit w->Click();
 }
 
 }  // namespace
@@ -84,10 +98,17 @@ TImage::TImage(QWidget* parent, int x, int y, int w, int h, const QString& pictu
   pictureName = picture;
 }
 
-int TImage::Scale() {
-  const int wanted = ArtScale(devicePixelRatioF());
-  if (wanted != scale) Back(wanted);
-  return scale;
+void TImage::SetAxes(TAxis newColumns, TAxis newRows) {
+  columns = newColumns;
+  rows = newRows;
+  factor = 0;
+  update();
+}
+
+double TImage::Scale() {
+  const double wanted = ArtFactor(devicePixelRatioF());
+  if (wanted != factor) Back(wanted);
+  return factor;
 }
 
 QImage& TImage::Canvas() {
@@ -95,19 +116,23 @@ QImage& TImage::Canvas() {
   return picture;
 }
 
-// A new backing at the scale: the picture from that scale's set, then every
+QRect TImage::DeviceRectOf(const QRect& logical) {
+  return DeviceRect(columns, rows, Scale(), logical);
+}
+
+// A new backing at the factor: the picture from that factor's set, then every
 // piece and bar again, cut from that set's strips.
-void TImage::Back(int newScale) {
-  scale = newScale;
+void TImage::Back(double newFactor) {
+  factor = newFactor;
   picture = QImage();
   if (!pictureName.isEmpty()) {
-    picture = LoadJpegPicture(pictureName, scale);
+    picture = LoadJpegPicture(pictureName, factor);
     if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_RGB32);
   }
   if (picture.isNull()) {
-    picture = QImage(size() * scale, QImage::Format_RGB32);
+    picture = QImage(DeviceSize(factor, size()), QImage::Format_RGB32);
     picture.fill(Qt::black);
-    picture.setDevicePixelRatio(scale);
+    picture.setDevicePixelRatio(factor);
   }
   for (const Stroke& stroke : strokes) Paint(stroke);
   update();
@@ -118,23 +143,28 @@ void TImage::Back(int newScale) {
 void TImage::ShowPicture(const QString& name) {
   pictureName = name;
   strokes.clear();
-  scale = 0;
+  factor = 0;
   update();
 }
 
+// Strokes are placed in device pixels by the layout; the painter works on
+// the canvas's own pixels, so nothing is resampled.
 void TImage::Paint(const Stroke& stroke) {
+  picture.setDevicePixelRatio(1);
   QPainter p(&picture);
   p.setCompositionMode(QPainter::CompositionMode_Source);
+  const QRect to = DeviceRect(columns, rows, factor, stroke.to);
   if (stroke.art.isNull()) {
-    p.fillRect(stroke.to, stroke.colour);
-    return;
+    p.fillRect(to, stroke.colour);
+  } else {
+    const QImage& art = ArtAtFactor(stroke.art, factor);
+    // A digit strip's cells are the layout's cells; other art rounds.
+    const TAxis axis = ArtName(art).startsWith("sprites/") ? TAxis::Strip : TAxis::Plain;
+    const QRect from = DeviceRect(axis, axis, factor, stroke.from);
+    p.drawImage(QRect(to.topLeft(), from.size()), art, from);
   }
-  // The source rectangle of drawImage counts the strip's own pixels; at equal
-  // scales the copy is one to one, with no resampling.
-  const QImage& art = ArtAtScale(stroke.art, scale);
-  const qreal artScale = art.devicePixelRatio();
-  const QRectF from(stroke.from.topLeft() * artScale, QSizeF(stroke.from.size()) * artScale);
-  p.drawImage(QPointF(stroke.to.topLeft()), art, from);
+  p.end();
+  picture.setDevicePixelRatio(factor);
 }
 
 // A stroke hides every earlier one inside its rectangle: those are dropped,
@@ -144,30 +174,57 @@ void TImage::Remember(Stroke stroke) {
   strokes.push_back(std::move(stroke));
 }
 
+// The logical rectangle to repaint for a stroke: the layout may put its
+// device pixels a pixel or two off the logical rectangle times the factor,
+// and the canvas stands up to half a device pixel off the widget's place.
+QRect TImage::Repainted(const QRect& logical) const {
+  const QRect d = DeviceRect(columns, rows, factor, logical);
+  return QRect(QPoint(qFloor(d.left() / factor) - 1, qFloor(d.top() / factor) - 1),
+               QPoint(qCeil((d.right() + 1) / factor) + 1, qCeil((d.bottom() + 1) / factor) + 1));
+}
+
 void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at) {
   Scale();
   const Stroke stroke{source, from, QRect(at, from.size()), {}};
   Paint(stroke);
   Remember(stroke);
-  update(stroke.to);
+  update(Repainted(stroke.to));
 }
 
 void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
   Scale();
-  QPainter p(&picture);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
   QRect changed;
   for (const QRect& r : rects) {
-    p.fillRect(r, colour);
-    Remember({{}, {}, r, colour});
-    changed |= r;
+    const Stroke stroke{{}, {}, r, colour};
+    Paint(stroke);
+    Remember(stroke);
+    changed |= Repainted(r);
   }
-  p.end();
   update(changed);
 }
 
-void TImage::paintEvent(QPaintEvent* e) {
-  const QImage& shown = Canvas();
+// The canvas goes to the window's device pixels one to one, its corner on
+// the device pixel the widget's place rounds to. At a fractional factor the
+// widget's edges may cut a device pixel that the canvas does not reach; the
+// canvas stretched beneath fills it with the edge's own colours rather than
+// leave what the window held there.
+void TImage::ShowCanvas(QPainter& p) {
+  const QTransform device = p.deviceTransform();
+  const QPointF o = device.map(QPointF(0, 0));
+  const QPointF at(std::floor(o.x() + 0.5), std::floor(o.y() + 0.5));
+  const qreal ratio = device.m11();
+  p.setWorldTransform(QTransform::fromTranslate(at.x() - o.x(), at.y() - o.y()) *
+                      QTransform::fromScale(1 / ratio, 1 / ratio));
+  const QRectF reach(std::floor(o.x()) - at.x(), std::floor(o.y()) - at.y(),
+                     std::ceil(o.x() + width() * ratio) - std::floor(o.x()),
+                     std::ceil(o.y() + height() * ratio) - std::floor(o.y()));
+  const QRectF own(QPointF(0, 0), QSizeF(picture.size()));
+  if (!own.contains(reach)) p.drawImage(reach, picture, own);
+  p.drawImage(own, picture, own);
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  Canvas();
   QPainter p(this);
   // Outside the shape the pixels are replaced, not painted over: they must
   // end up transparent whatever the backing store held there.
@@ -178,28 +235,48 @@ void TImage::paintEvent(QPaintEvent* e) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setClipRegion(shape);
   }
-  // At the surface's own scale the copy is one to one; a screen between the
-  // sets (a factor the rounding did not reach) is served smoothly.
-  if (!qFuzzyCompare(devicePixelRatioF(), qreal(scale)))
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (stretched) {
-    p.drawImage(rect(), shown);
+  // A screen between the supported factors is served smoothly from the
+  // nearest set. A stretched picture is drawn as it always was at its own
+  // factor, so the bookmark list keeps its pixels.
+  const bool between = !qFuzzyCompare(devicePixelRatioF(), factor);
+  if (stretched || between) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, between);
+    if (stretched) {
+      p.drawImage(rect(), picture);
+    } else {
+      p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()) / factor), picture);
+    }
     return;
   }
-  const QRect r = e->rect();
-  p.drawImage(r, shown, QRect(r.topLeft() * scale, r.size() * scale));
+  ShowCanvas(p);
+}
+
+// At a supported factor the device pixel under the press is read back
+// through the layout, so it lands where it is drawn; a press inside the
+// widget stays inside it, on the edge pixels the canvas was stretched over.
+QPoint TImage::PressedPixel(const QMouseEvent* e) const {
+  const QPointF exact = ExactPosition(this, e);
+  const double ratio = devicePixelRatioF();
+  const QPoint floored(qFloor(exact.x()), qFloor(exact.y()));
+  if (!qFuzzyCompare(ratio, factor)) return floored;
+  const QPoint origin = DeviceOrigin(this, ratio);
+  const QPoint device =
+      PressedDevicePixel(ratio, QPointF(mapTo(window(), QPoint())) + exact) - origin;
+  const QPoint logical(ToLogical(columns, ratio, device.x()), ToLogical(rows, ratio, device.y()));
+  if (!rect().contains(floored)) return floored;
+  return {std::clamp(logical.x(), 0, width() - 1), std::clamp(logical.y(), 0, height() - 1)};
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {
-  Pressed(this, click, e, false);
+  Pressed(this, click, e, false, PressedPixel(e));
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* e) {
-  Pressed(this, click, e, true);
+  Pressed(this, click, e, true, PressedPixel(e));
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
-  Released(this, click, e);
+  Released(this, click, e, PressedPixel(e));
 }
 
 TLabel::TLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption)
@@ -239,11 +316,11 @@ void TLabel::showEvent(QShowEvent* e) {
 }
 
 void TLabel::mousePressEvent(QMouseEvent* e) {
-  Pressed(this, click, e, false);
+  Pressed(this, click, e, false, PixelOf(this, e));
 }
 
 void TLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-  Pressed(this, click, e, true);
+  Pressed(this, click, e, true, PixelOf(this, e));
 }
 
 void TLabel::mouseMoveEvent(QMouseEvent* e) {
@@ -254,7 +331,7 @@ void TLabel::mouseMoveEvent(QMouseEvent* e) {
 void TLabel::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint pos = PixelOf(this, e);
   emit MouseUp(e->button(), ShiftStateOf(e), pos.x(), pos.y());
-  Released(this, click, e);
+  Released(this, click, e, pos);
 }
 
 TRing::TRing(QWidget* form) : QWidget(form) {

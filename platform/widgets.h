@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "input_codes.h"
+#include "platform/layout.h"
 
 class QMouseEvent;
 class QInputEvent;
@@ -36,11 +37,13 @@ class TClickArm {
 // repaints it from them whenever it needs to.
 //
 // Everything here counts in the window's logical pixels. The surface is backed
-// at the art scale of the screen it shows on (ArtScale: 1, or 2 above 100 %),
-// and is the one place that turns logical rectangles into device pixels: its
-// picture comes from the matching art set and every piece is cut from the
-// matching strip. It remembers its picture and the pieces and bars drawn over
-// it since, so a move to a screen of another factor redraws the same surface
+// at the art factor of the screen it shows on (ArtFactor: the supported factor
+// nearest to the screen's) and is the one place that turns logical rectangles
+// into device pixels, through the layout of platform/layout.h: its picture
+// comes from the matching art set, every piece is cut from the matching strip
+// and lands where the layout puts it, and a press is read back through the
+// same layout. It remembers its picture and the pieces and bars drawn over it
+// since, so a move to a screen of another factor redraws the same surface
 // from the other set.
 class TImage : public QWidget {
   Q_OBJECT
@@ -52,11 +55,17 @@ class TImage : public QWidget {
   // hidden costs nothing until it is seen. A missing picture leaves it black.
   TImage(QWidget* parent, int x, int y, int w, int h, const QString& picture);
 
-  // The pixels, device pixel ratio = the art scale; read them, draw through
+  // The axes of the surface's cells (the board's, the palette's): pieces,
+  // bars and presses then follow the factor's device-pixel layout. Plain
+  // axes by default.
+  void SetAxes(TAxis columns, TAxis rows);
+  // The pixels, device pixel ratio = the art factor; read them, draw through
   // the functions below.
   QImage& Canvas();
-  // The art scale the canvas is backed at.
-  int Scale();
+  // The art factor the canvas is backed at.
+  double Scale();
+  // The device rectangle of the canvas that a logical rectangle covers.
+  QRect DeviceRectOf(const QRect& logical);
   // Shows the named picture at (0,0), natural size, forgetting what was drawn;
   // decoded when next needed.
   void ShowPicture(const QString& name);
@@ -90,14 +99,19 @@ class TImage : public QWidget {
     QRect to;
     QColor colour;
   };
-  void Back(int scale);
+  void Back(double factor);
   void Paint(const Stroke& stroke);
   void Remember(Stroke stroke);
+  void ShowCanvas(QPainter& p);
+  QRect Repainted(const QRect& logical) const;
+  QPoint PressedPixel(const QMouseEvent* e) const;
 
   QImage picture;
   QString pictureName;
   std::vector<Stroke> strokes;
-  int scale = 0;  // 0: to be backed (and its picture decoded) when next needed
+  double factor = 0;  // 0: to be backed (and its picture decoded) when next needed
+  TAxis columns = TAxis::Plain;
+  TAxis rows = TAxis::Plain;
   bool stretched = false;
   QRegion shape;  // empty: the whole surface shows
   TClickArm click;

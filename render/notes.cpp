@@ -1,13 +1,16 @@
-// Note glyphs are drawn once per scale from the font, at the surface's own
-// device pixels, over the empty cell's own pixels: each square is cut from
-// the place it covers, so the cell's shading runs on under the digits.
+// Note glyphs are drawn by the game itself for each factor, from the font at
+// the factor's own device pixels, over the empty cell's own pixels: a strip
+// of nine cells, the n-th the empty cell with the small n at its place. A
+// note is the square of its digit cut from that strip and laid where the
+// layout puts that square in the board's cell, so the cell's shading runs on
+// under the digits and every factor's glyph is as sharp as its font.
 #include "render/notes.h"
 
 #include <QFont>
-#include <QHash>
 #include <QPainter>
 
 #include "platform/assets.h"
+#include "platform/layout.h"
 #include "platform/widgets.h"
 #include "render/painter.h"
 
@@ -15,29 +18,31 @@ namespace {
 
 constexpr int kSquare = 8;
 
-// Nine squares in a row, the empty cell's pixels with a digit on each.
-const QImage& NoteStrip(int scale) {
-  static QHash<int, QImage> strips;
-  auto found = strips.find(scale);
-  if (found != strips.end()) return *found;
-  QImage strip(9 * kSquare * scale, kSquare * scale, QImage::Format_RGB32);
-  strip.setDevicePixelRatio(scale);
+QRect SquareIn(int cell, int digit) {
+  return QRect(QPoint(30 * cell, 0) + NoteSquare(digit), QSize(kSquare, kSquare));
+}
+
+QImage MakeNoteStrip(double factor) {
+  const int side = LayoutOf(factor).cell;
+  QImage strip(9 * side, side, QImage::Format_RGB32);
   QPainter p(&strip);
-  const QImage& empty = ArtAtScale(*SpriteEmpty, scale);
+  const QImage& empty = ArtAtFactor(*SpriteEmpty, factor);
+  for (int d = 1; d <= 9; ++d)
+    p.drawImage(QRect(DeviceCellOrigin(TAxis::Strip, factor, d - 1), 0, side, side), empty,
+                QRect(0, 0, side, side));
   QFont font("DejaVu Sans");
   font.setBold(true);
-  font.setPixelSize(9);
+  font.setPixelSize(qRound(9 * factor));
   font.setHintingPreference(QFont::PreferFullHinting);
   p.setFont(font);
   p.setPen(NoteInk);
-  p.setRenderHint(QPainter::TextAntialiasing);
   for (int d = 1; d <= 9; ++d) {
-    const QRect box((d - 1) * kSquare, 0, kSquare, kSquare);
-    const QPoint in = NoteSquare(d);
-    p.drawImage(box, empty, QRectF(in * scale, QSizeF(kSquare, kSquare) * scale));
-    p.drawText(box.adjusted(0, 0, 0, 1), Qt::AlignCenter, QString::number(d));
+    const QRect box = DeviceRect(TAxis::Strip, TAxis::Strip, factor, SquareIn(d - 1, d));
+    p.drawText(box.adjusted(0, 0, 0, qRound(factor)), Qt::AlignCenter, QString::number(d));
   }
-  return *strips.insert(scale, strip);
+  p.end();
+  strip.setDevicePixelRatio(factor);
+  return strip;
 }
 
 }  // namespace
@@ -49,9 +54,8 @@ QPoint NoteSquare(int digit) {
 void DrawNotes(TImage& board, TCellPos pos, uint16_t notes) {
   DrawEmptyCell(board, pos);
   if (!SpriteEmpty) return;
-  const QImage& strip = NoteStrip(board.Scale());
+  const QImage& strip = MadeStrip("Notatki", board.Scale(), MakeNoteStrip);
   const QPoint o = CellOrigin(pos);
   for (int d = 1; d <= 9; ++d)
-    if (notes >> d & 1)
-      board.DrawPiece(strip, QRect((d - 1) * kSquare, 0, kSquare, kSquare), o + NoteSquare(d));
+    if (notes >> d & 1) board.DrawPiece(strip, SquareIn(d - 1, d), o + NoteSquare(d));
 }

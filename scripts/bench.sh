@@ -5,8 +5,9 @@
 #     frame the X server sees drawn, resident memory after start-up, and the
 #     CPU time and wakeups of 10 s idle after start-up and after dealing
 #     "Łatwa" with a click;
-#   * the game on a 200 % desktop (Xft.dpi 192) against the game at 100 %,
-#     in the same alternation: first frame and memory;
+#   * the game on desktops of 125, 150, 175, 200, 250 and 300 % (Xft.dpi 120
+#     to 288) against the game at 100 %, in the same alternation: first frame
+#     and memory;
 #   * the game with Qt's accessibility bridge on, as under a screen reader (a
 #     private D-Bus session with the accessibility bus up), against the game
 #     without one, in the same alternation: first frame, memory and idling;
@@ -24,7 +25,7 @@ out=build/bench
 
 # A private X server: no window manager, black root, a free display number.
 rm -f "$out/display"
-# Large enough for the window at 200 % (1400x1000 pixels); -noreset keeps the
+# Large enough for the window at 300 % (2100x1500 pixels); -noreset keeps the
 # Xft.dpi resource when the last client leaves.
 Xvfb -displayfd 3 -screen 0 2800x2000x24 -nolisten tcp -noreset -br 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb=$!
@@ -49,19 +50,21 @@ probe=$out/bench/first_frame
 game=$out/lomiza
 bare=$out/bench/minimal_window
 
+percents=(125 150 175 200 250 300)
 # Round 0 warms the file cache and fontconfig's cache and is not counted.
 runs=$out/startup.txt
 : >"$runs"
 for round in $(seq 0 "$rounds"); do
-  for who in game bare game200 reader; do
+  for who in game bare $(printf 'game%s ' "${percents[@]}") reader; do
     program=$game
     [[ $who == bare ]] && program=$bare
     # The desktop's factor as Qt reads it on X: the Xft.dpi resource.
-    [[ $who == game200 ]] && echo "Xft.dpi: 192" | xrdb -merge
+    percent=${who#game}
+    [[ $who == game?* ]] && echo "Xft.dpi: $((96 * percent / 100))" | xrdb -merge
     run=()
     [[ $who == reader ]] && run=(reader)
     line=$("${run[@]}" "$probe" --settle 1000 -- "$program" 2>/dev/null)
-    [[ $who == game200 ]] && xrdb -remove
+    [[ $who == game?* ]] && xrdb -remove
     ((round > 0)) && echo "$who $line" >>"$runs"
   done
 done
@@ -87,9 +90,11 @@ compare "Start-up to the first frame:" frame_ms ms 1 1.2
 compare "Start-up to the window mapped:" map_ms ms 1 1.2
 compare "Resident memory after start-up:" rss_kb MB 1024 1.3
 echo
-echo "== The game at 200 % against the game at 100 % (Xvfb, Xft.dpi 192)"
-compare "Start-up to the first frame:" frame_ms ms 1 1.5 game200 game
-echo "Resident memory after start-up:    game200 $(median game200 rss_kb | awk '{printf "%.1f", $1 / 1024}') MB"
+echo "== The game at each desktop scale against the game at 100 % (Xvfb, Xft.dpi)"
+for percent in "${percents[@]}"; do
+  compare "Start-up to the first frame:" frame_ms ms 1 1.5 "game$percent" game
+  compare "Resident memory after start-up:" rss_kb MB 1024 1.6 "game$percent" game
+done
 echo
 echo "== The game under a screen reader against the game alone (accessibility bus, bridge on)"
 compare "Start-up to the first frame:" frame_ms ms 1 1.2 reader game

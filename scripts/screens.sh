@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Shows the game on a private Xvfb at each desktop scale (Xft.dpi 96, 120, 144,
-# 168, 192: 100 % to 200 %), deals "Łatwa", saves a screenshot of the window
-# per factor and measures the board's grid on it: the widths of the cell
-# interiors and of the lines between them, across row 1 and down column 1.
-# An even board shows one interior width and one width per kind of line.
+# Shows the game on a private Xvfb at each desktop scale (Xft.dpi 96 to 288:
+# 100 % to 300 %), deals "Łatwa", saves a screenshot of the window per factor
+# and measures the board's grid on it: the widths of the cell interiors and of
+# the lines between them, across row 1 and down column 1. An even board shows
+# one interior width and one width per kind of line. Then it presses the last
+# device pixel, right and down, of an empty cell with xdotool and checks on a
+# second screenshot that the cursor's ring stands in that cell.
 # Usage: scripts/screens.sh <the lomiza program> <output dir>
 set -euo pipefail
 game=$(realpath "$1")
 out=$(realpath -m "$2")
 mkdir -p "$out"
 cd "$(dirname "$0")/.."
-for dpi in 96 120 144 168 192; do
+for dpi in ${DPIS:-96 120 144 168 192 240 288}; do
   rm -f "$out/display"
-  Xvfb -displayfd 3 -screen 0 2200x1400x24 -nolisten tcp -noreset -br 3>"$out/display" \
+  Xvfb -displayfd 3 -screen 0 2400x1700x24 -nolisten tcp -noreset -br 3>"$out/display" \
     2>/dev/null &
   xvfb=$!
   for _ in $(seq 200); do [[ -s $out/display ]] && break; sleep 0.05; done
@@ -28,11 +30,21 @@ for dpi in 96 120 144 168 192; do
   sleep 1.5
   eval "$(xdotool getwindowgeometry --shell "$id")"
   # The window is 700 logical pixels wide; its width on the screen gives the factor.
-  factor=$((WIDTH / 700))
+  factor=$(python3 -c "print($WIDTH / 700)")
+  at() { python3 -c "print(int($1 * $factor))"; }
   # "Łatwa": menu panel (38, 88) + label (55, 58) + a few pixels in.
-  xdotool mousemove $((X + (38 + 70) * factor)) $((Y + (88 + 64) * factor)) click 1
+  xdotool mousemove $((X + $(at 108))) $((Y + $(at 152))) click 1
   sleep 7
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out/window-$dpi.png"
+  if cell=$(python3 scripts/grid_widths.py --empty "$out/window-$dpi.png" "$factor"); then
+    read -r left top right bottom <<<"$(python3 scripts/grid_widths.py --cell \
+      "$out/window-$dpi.png" "$factor" $cell)"
+    xdotool mousemove $((X + right)) $((Y + bottom)) click 1
+    sleep 1
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out/pressed-$dpi.png"
+    echo -n "dpi $dpi: press at the last device pixel ($right, $bottom) of cell ($cell): "
+    python3 scripts/grid_widths.py --cursor "$out/pressed-$dpi.png" "$factor" $cell || true
+  fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   kill "$xvfb"

@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  UseWholeScaleFactors();
+  UseSupportedScaleFactors();
   QApplication app(argc, argv);
   SetWaitScale(0);
   const int code = RUN_ALL_TESTS();

@@ -98,9 +98,9 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   InstallAccessibility();
   LoadQtTranslation();
   // The background and the start picture decode while the widgets and fonts
-  // are made; the first frame needs both. At 2x the menu's pieces, four times
-  // the pixels too, go first: the menu is drawn before the window is mapped.
-  const int scale = ArtScale(devicePixelRatioF());
+  // are made; the first frame needs both. Above 100 % the menu's pieces, many
+  // times the pixels too, go first: the menu is drawn before the window is mapped.
+  const double scale = ArtFactor(devicePixelRatioF());
   PrefetchPictures(
       scale > 1 ? QStringList{"TloMenu", "Teksty", "Ikonki", "Poziomy", "Tlo", "PlanszaStart"}
                 : QStringList{"Tlo", "PlanszaStart"},
@@ -164,8 +164,10 @@ void TFGlowny::BuildComponents() {
   // Stacking order: board, palette, menu, then the two pictures on top.
   PPlansza = MakePanel(PTlo, 298, 54, 352, 387);
   ImPlansza = new TImage(PPlansza, 0, 0, 352, 387);
+  ImPlansza->SetAxes(TAxis::BoardColumns, TAxis::BoardRows);
   PHelp = MakePanel(PTlo, 592, 392, 102, 102, false);
   ImHelp = new TImage(PHelp, 0, 0, 102, 102);
+  ImHelp->SetAxes(TAxis::Palette, TAxis::Palette);
 
   PMenu = MakePanel(PTlo, 38, 88, 162, 331);
   ImMenu = new TImage(PMenu, 0, 0, 162, 331);

@@ -11,7 +11,7 @@
 #include "ui/UGlowny.h"
 
 int RunGame(int& argc, char** argv, const std::function<void()>& started) {
-  UseWholeScaleFactors();
+  UseSupportedScaleFactors();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lomiza v");
   QApplication::setApplicationDisplayName("Lomiza v");

@@ -277,14 +277,14 @@ TEST_P(ArtSet, SpriteStripsAre24BitBitmapsOfTheirSizes) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->size(), QSize(270, 30));
     EXPECT_EQ(sprite->format(), QImage::Format_RGB32);
-    const QImage& other = ArtAtScale(*sprite, s);
+    const QImage& other = ArtAtFactor(*sprite, s);
     EXPECT_EQ(other.size(), QSize(270, 30) * s);
     EXPECT_EQ(other.devicePixelRatio(), s);
     EXPECT_EQ(other.format(), QImage::Format_RGB32);
   }
   ASSERT_NE(SpriteEmpty, nullptr);
   EXPECT_EQ(SpriteEmpty->size(), QSize(30, 30));
-  EXPECT_EQ(ArtAtScale(*SpriteEmpty, s).size(), QSize(30, 30) * s);
+  EXPECT_EQ(ArtAtFactor(*SpriteEmpty, s).size(), QSize(30, 30) * s);
   FreeDigitSprites();
   EXPECT_EQ(SpriteRed, nullptr);
   EXPECT_EQ(SpriteBronze, nullptr);
@@ -300,9 +300,9 @@ TEST_P(ArtSet, GlyphsStayInsideTheirBoxOnTheCellColour) {
   const struct {
     const char* name;
     const QImage& strip;
-  } strips[] = {{"red", ArtAtScale(*SpriteRed, s)},
-                {"bronze", ArtAtScale(*SpriteBronze, s)},
-                {"grey", ArtAtScale(*SpriteGrey, s)}};
+  } strips[] = {{"red", ArtAtFactor(*SpriteRed, s)},
+                {"bronze", ArtAtFactor(*SpriteBronze, s)},
+                {"grey", ArtAtFactor(*SpriteGrey, s)}};
   for (const auto& strip : strips) {
     for (int digit = 1; digit <= 9; ++digit) {
       SCOPED_TRACE(testing::Message() << strip.name << " " << digit);
@@ -324,7 +324,7 @@ TEST_P(ArtSet, GlyphsStayInsideTheirBoxOnTheCellColour) {
     }
   }
   const QImage& grey = strips[2].strip;
-  const QImage& empty = ArtAtScale(*SpriteEmpty, s);
+  const QImage& empty = ArtAtFactor(*SpriteEmpty, s);
   // The solution overlay is flat grey, not shaded.
   bool flat = false;
   for (int x = 0; x < 30 * s && !flat; ++x) {
@@ -372,9 +372,9 @@ TEST_P(ArtSet, DigitInkContrastsWithTheCellAndTheStylesStayApart) {
     const char* name;
     const QImage& strip;
     Kind kind;
-  } strips[] = {{"red", ArtAtScale(*SpriteRed, s), kRed},
-                {"bronze", ArtAtScale(*SpriteBronze, s), kBronze},
-                {"grey", ArtAtScale(*SpriteGrey, s), kGrey}};
+  } strips[] = {{"red", ArtAtFactor(*SpriteRed, s), kRed},
+                {"bronze", ArtAtFactor(*SpriteBronze, s), kBronze},
+                {"grey", ArtAtFactor(*SpriteGrey, s), kGrey}};
   for (const auto& strip : strips) {
     for (int digit = 1; digit <= 9; ++digit) {
       SCOPED_TRACE(testing::Message() << strip.name << " " << digit);

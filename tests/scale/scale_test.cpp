@@ -1,13 +1,15 @@
-// The window at a factor above 100 % (run with QT_SCALE_FACTOR=2, and with a
-// fractional factor the window rounds, also given per screen in
-// QT_SCREEN_SCALE_FACTORS): surfaces backed at the whole factor, the 2x
-// sprites copied pixel for pixel to their device places, frames on whole
-// device pixels, the rounded corners transparent, and presses that hit what
-// they hit at 100 % down to the last device pixel of a logical one.
+// The window at every supported factor (run with QT_SCALE_FACTOR at each, at
+// factors between them, and given per screen in QT_SCREEN_SCALE_FACTORS):
+// the window at the factor times 700x500, surfaces backed at it, the set's
+// sprites copied pixel for pixel to the layout's cells, every interior and
+// every line of a kind as wide as the others, frames on whole device pixels,
+// glyphs as sharp as at 100 %, the rounded corners transparent, and presses
+// that hit what is drawn under them down to the last device pixel.
 #include "platform/scale.h"
 
 #include <QWindow>
 #include <cmath>
+#include <map>
 
 #include "play/state.h"
 #include "render/palette.h"
@@ -17,38 +19,39 @@ namespace {
 
 using Scaled = ScaledWindow;
 
-TEST(WholeFactors, FractionsBelowThreeQuartersRoundDownTheRestUp) {
-  const struct {
-    double asked, whole;
-  } cases[] = {{1, 1}, {1.25, 1}, {1.5, 1},  {1.74, 1}, {1.75, 2},
-               {2, 2}, {2.5, 2},  {2.75, 3}, {3, 3},    {0.5, 1}};
-  for (const auto& c : cases) EXPECT_EQ(WholeScaleFactor(c.asked), c.whole) << c.asked;
+// The factor the test was started with, before the window put it to a supported one.
+double AskedFactor() {
+  for (const QString& argument : QCoreApplication::arguments())
+    if (argument.startsWith("--asked-factor=")) return argument.section('=', 1).toDouble();
+  return 1;
 }
 
-TEST(WholeFactors, EveryScreenFactorOfTheListIsRoundedAndItsNameKept) {
+TEST(SupportedFactors, EveryScreenFactorOfTheListGoesToTheNearestAndItsNameIsKept) {
   const struct {
-    const char *asked, *whole;
-  } cases[] = {{"1.5", "1"},
-               {"1.75", "2"},
-               {"2", "2"},
-               {"1.25;1.75;2.5", "1;2;2"},
-               {"DP-1=1.5;HDMI-A-1=1.75", "DP-1=1;HDMI-A-1=2"},
+    const char *asked, *supported;
+  } cases[] = {{"1.5", "1.5"},
+               {"1.4", "1.5"},
+               {"1.1", "1"},
+               {"1.125", "1.25"},
+               {"2.2", "2"},
+               {"1.25;1.75;2.5", "1.25;1.75;2.5"},
+               {"DP-1=1.3;HDMI-A-1=2.9", "DP-1=1.25;HDMI-A-1=3"},
                {"odd=name=2.75", "odd=name=3"},
-               {"1.5;big;DP-2=x", "1;big;DP-2=x"},
+               {"0.5;4", "1;3"},
+               {"1.5;big;DP-2=x", "1.5;big;DP-2=x"},
                {"", ""}};
-  for (const auto& c : cases) EXPECT_EQ(WholeScreenScaleFactors(c.asked), c.whole) << c.asked;
+  for (const auto& c : cases)
+    EXPECT_EQ(SupportedScreenScaleFactors(c.asked), c.supported) << c.asked;
 }
 
-TEST_F(Scaled, WindowRunsAtAWholeFactorWithEverySurfaceBackedAtIt) {
+TEST_F(Scaled, WindowIsThePictureTimesTheFactorWithEverySurfaceBackedAtIt) {
   const qreal ratio = window->devicePixelRatioF();
-  EXPECT_EQ(ratio, std::round(ratio));
-  // The factor the test was started with, before the window rounded it.
-  for (const QString& argument : QCoreApplication::arguments()) {
-    if (argument.startsWith("--asked-factor=")) {
-      EXPECT_EQ(ratio, WholeScaleFactor(argument.section('=', 1).toDouble()));
-    }
-  }
+  EXPECT_EQ(ratio, NearestFactor(AskedFactor()));
+  const std::map<double, QSize> windows{
+      {1, {700, 500}},   {1.25, {875, 625}},  {1.5, {1050, 750}}, {1.75, {1225, 875}},
+      {2, {1400, 1000}}, {2.5, {1750, 1250}}, {3, {2100, 1500}}};
   EXPECT_EQ(window->size(), QSize(700, 500));
+  EXPECT_EQ(window->grab().size(), windows.at(ratio));
   const struct {
     TImage* surface;
     QSize size;
@@ -58,9 +61,106 @@ TEST_F(Scaled, WindowRunsAtAWholeFactorWithEverySurfaceBackedAtIt) {
                   {window->Image3, {110, 150}}};
   for (const auto& s : surfaces) {
     SCOPED_TRACE(s.surface->parentWidget()->metaObject()->className());
-    EXPECT_EQ(s.surface->Scale(), ArtScale(ratio));
-    EXPECT_EQ(s.surface->Canvas().size(), s.size * s.surface->Scale());
-    EXPECT_EQ(s.surface->Canvas().devicePixelRatio(), s.surface->Scale());
+    EXPECT_EQ(s.surface->Scale(), ratio);
+    EXPECT_EQ(s.surface->Canvas().size(), DeviceSize(ratio, s.size));
+    EXPECT_EQ(s.surface->Canvas().devicePixelRatio(), ratio);
+  }
+}
+
+// The widths of the runs of the cell colour and of what lies between them
+// along a line of the board picture, starting in the first cell.
+std::vector<std::pair<bool, int>> Runs(const QImage& image, QPoint from, QPoint step, int count) {
+  std::vector<std::pair<bool, int>> runs;
+  for (QPoint p = from; count-- > 0; p += step) {
+    // The board picture is a JPEG: its cells are the cell colour within a level or two.
+    const QColor c = image.pixelColor(p);
+    const bool cell = std::abs(c.red() - 220) <= 4 && std::abs(c.green() - 217) <= 4 &&
+                      std::abs(c.blue() - 217) <= 4;
+    if (runs.empty() || runs.back().first != cell) runs.push_back({cell, 0});
+    ++runs.back().second;
+  }
+  return runs;
+}
+
+// Across row 1 and down column 1 of the bare board picture: nine interiors
+// of the layout's cell, and between them six thin lines and two thick ones,
+// each kind of one width.
+TEST_F(Scaled, EveryCellAndEveryLineOfAKindIsAsWideAsTheOthers) {
+  DrawBoardPicture(*window->ImPlansza);
+  const QImage& canvas = window->ImPlansza->Canvas();
+  const TFactorLayout& l = Layout();
+  const QRect first = window->ImPlansza->DeviceRectOf(QRect(CellOrigin({1, 1}), QSize(30, 30)));
+  const int span = 9 * l.cell + 6 * l.ThinLine() + 2 * l.ThickLine();
+  for (const QPoint step : {QPoint(1, 0), QPoint(0, 1)}) {
+    SCOPED_TRACE(step.x() ? "across" : "down");
+    const QPoint from = first.topLeft() + QPoint(step.y(), step.x()) * (l.cell / 2);
+    const auto runs = Runs(canvas, from, step, span);
+    ASSERT_EQ(runs.size(), 17u);
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const bool acrossBoxes = i == 5 || i == 11;
+      EXPECT_EQ(runs[i].second, i % 2 == 0    ? l.cell
+                                : acrossBoxes ? l.ThickLine()
+                                              : l.ThinLine())
+          << "run " << i;
+    }
+  }
+}
+
+// How sharp the glyphs of a strip are: the mean over the strip's rows that
+// cross a glyph of the largest step between two neighbouring pixels. A glyph
+// blown up from a smaller set, or blurred, steps more gently.
+double Steepness(const QImage& strip) {
+  double sum = 0;
+  int rows = 0;
+  for (int y = 0; y < strip.height(); ++y) {
+    int steepest = 0;
+    for (int x = 1; x < strip.width(); ++x)
+      steepest =
+          std::max(steepest, std::abs(qGray(strip.pixel(x, y)) - qGray(strip.pixel(x - 1, y))));
+    if (steepest > 20) {
+      sum += steepest;
+      ++rows;
+    }
+  }
+  return rows ? sum / rows : 0;
+}
+
+TEST_F(Scaled, GlyphEdgesAreAsSteepPerDevicePixelAsAt100Percent) {
+  for (const QImage* strip : {SpriteRed, SpriteBronze, SpriteGrey}) {
+    const double at100 = Steepness(ArtAtFactor(*strip, 1));
+    const QImage& here = ArtAtFactor(*strip, Scale());
+    EXPECT_EQ(here.size(), QSize(9 * Layout().cell, Layout().cell));
+    EXPECT_GE(Steepness(here), 0.85 * at100) << ArtName(*strip).toStdString();
+  }
+}
+
+// Every picture of the factor's set is the factor times its size, whether
+// drawn for the factor or made from the 300 % set; the lettering and the
+// icons of those made ones are as sharp as the 100 % pictures'.
+TEST_F(Scaled, EachPictureIsTheFactorTimesItsSizeAndItsLetteringSharp) {
+  const struct {
+    const char* name;
+    QSize size;
+    QRect lettering;  // empty: none
+  } pictures[] = {{"PlanszaStart", {352, 387}, {}},
+                  {"Plansza", {352, 387}, {}},
+                  {"TloHelp", {102, 102}, {}},
+                  {"TloMenu", {162, 331}, {}},
+                  {"Teksty", {162, 60}, {0, 0, 162, 60}},
+                  {"Poziomy", {69, 23}, {}},
+                  {"Ikonki", {280, 28}, {0, 0, 280, 28}},
+                  {"Tlo", {700, 500}, {38, 40, 170, 42}},  // the game's name
+                  {"Prosba", {200, 100}, {0, 0, 200, 100}},
+                  {"Gratulacje", {200, 200}, {0, 0, 200, 200}},
+                  {"Zakladki", {110, 150}, {}}};
+  for (const auto& p : pictures) {
+    SCOPED_TRACE(p.name);
+    const QImage picture = LoadJpegPicture(p.name, Scale());
+    EXPECT_EQ(picture.size(), DeviceSize(Scale(), p.size));
+    if (p.lettering.isEmpty()) continue;
+    const QImage at100 = LoadJpegPicture(p.name, 1).copy(p.lettering);
+    const QImage here = picture.copy(DeviceRect(TAxis::Plain, TAxis::Plain, Scale(), p.lettering));
+    EXPECT_GE(Steepness(here), 0.85 * Steepness(at100));
   }
 }
 
@@ -109,13 +209,11 @@ TEST_F(Scaled, FramesCoverWholeDevicePixels) {
 
 // The hit rules are the game's own (the board answers inside 27 < x < 327,
 // 45 < y < 343; cells by 33-pixel pitches); the same program run at 100 %
-// holds the same table.
+// holds the same table. Each press goes through the window as a player's
+// arrives, at the first device pixel where the logical pixel is drawn.
 TEST_F(Scaled, PressesHitTheSameCellPaletteDigitAndLabelAsAt100Percent) {
-  // Everything goes through the window, at logical places, as a player's
-  // press arrives.
   auto press = [this](QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(window->windowHandle(), button, {}, w->mapTo(window.get(), at));
-    Settle();
+    ClickAt(DevicePixelOf(w, at), button);
   };
   auto middle = [](QWidget* w) { return w->rect().center(); };
   press(window->LPomocnik, middle(window->LPomocnik));
@@ -172,7 +270,9 @@ TEST_F(Scaled, CornersOutsideTheRoundedShapeAreTransparent) {
   int corners = 0;
   for (int y = 0; y < shaped.height(); ++y) {
     for (int x = 0; x < shaped.width(); ++x) {
+      // A device pixel shared by two logical ones may go either way.
       const QPoint logical(int(x / ratio), int(y / ratio));
+      if (QPoint(int((x + 0.999) / ratio), int((y + 0.999) / ratio)) != logical) continue;
       if (shape.contains(logical)) {
         ASSERT_EQ(shaped.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
         continue;
@@ -182,48 +282,45 @@ TEST_F(Scaled, CornersOutsideTheRoundedShapeAreTransparent) {
       ASSERT_EQ(qAlpha(whole.pixel(x, y)), 255) << x << "," << y;
     }
   }
-  // Four corners of a radius of 14, in device pixels.
-  EXPECT_GT(corners, 4 * 20 * ratio * ratio);
+  // Four corners of a radius of 14, in device pixels not shared by two logical ones.
+  EXPECT_GT(corners, 40);
   for (const QPoint corner : {QPoint(0, 0), QPoint(699, 0), QPoint(0, 499), QPoint(699, 499)})
     EXPECT_FALSE(shape.contains(corner));
   for (const QPoint edge : {QPoint(14, 0), QPoint(0, 14), QPoint(685, 499), QPoint(699, 485)})
     EXPECT_TRUE(shape.contains(edge));
 }
 
-// A press belongs to the logical pixel that holds it. At 200 % a logical
-// pixel is two device pixels wide, and its right-hand one is half a logical
-// pixel further on: it must still hit that pixel's cell or label.
-TEST_F(Scaled, APressOnTheLastDevicePixelOfALogicalPixelStaysInIt) {
+// A press lands in the cell drawn under its device pixel: the last device
+// pixel of a cell's interior, on the right and at the bottom, is that cell's,
+// and the first of the next cell is the next cell's. The platform reports
+// the device pixel and Qt divides it by the factor, as sent here.
+TEST_F(Scaled, APressOnTheLastDevicePixelOfACellLandsInIt) {
   const qreal ratio = window->devicePixelRatioF();
-  const qreal last = (ratio - 1) / ratio;  // where the last device pixel starts
-  auto send = [this](QWidget* w, QPointF at, QEvent::Type type) {
-    static int clock = 1000000;  // far apart: no two presses make a double click
-    const QPointF local = QPointF(w->mapTo(window.get(), QPoint())) + at;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    qt_handleMouseEvent(window->windowHandle(), local, window->mapToGlobal(local), held,
-                        Qt::LeftButton, type, {}, clock += 10000);
-  };
-  // A click on "Nowa plansza" whose release is on the caption's last column.
+  // A click on "Nowa plansza" whose release is on the caption's last device pixel.
   Click(window->LPomocnik);
   TLabel* command = window->LNowaPustaPlansza;
-  send(command, command->rect().center(), QEvent::MouseButtonPress);
-  send(command, QPointF(command->width() - 1 + last, 6), QEvent::MouseButtonRelease);
+  const QPointF inWindow(command->mapTo(window.get(), QPoint()));
+  SendAt(DevicePixelOf(command, command->rect().center()), QEvent::MouseButtonPress);
+  SendAt(QPoint(int(std::ceil((inWindow.x() + command->width()) * ratio)) - 1,
+                DevicePixels(ratio, int(inWindow.y()) + 6)),
+         QEvent::MouseButtonRelease);
   Settle();
   ASSERT_EQ(PlayMode, pmEntry);
-  // Cells by the board's 33-pixel pitches, at the last device pixels of
-  // their last columns and rows.
+  // The cells whose last pixels the 33-pixel pitches give to them at 100 %
+  // too, in the first box and the middle one; the board answers inside
+  // 27 < x and 45 < y only, so no first pixel of row or column 1.
   const struct {
-    QPointF at;
     TCellPos cell;
-  } presses[] = {{{59 + last, 46}, {1, 1}},          {{60, 46}, {2, 1}},
-                 {{46, 77 + last}, {1, 1}},          {{46, 78}, {1, 2}},
-                 {{158 + last, 176 + last}, {4, 4}}, {{326 + last, 342 + last}, {9, 9}},
-                 {{92 + last, 46}, {2, 1}}};
+    bool last;  // the last device pixel right and down, else the first
+  } presses[] = {{{2, 2}, false}, {{1, 1}, true}, {{2, 2}, true}, {{3, 2}, false}, {{4, 4}, true},
+                 {{4, 4}, false}, {{5, 5}, true}, {{3, 3}, true}, {{6, 6}, true},  {{5, 6}, false}};
   for (const auto& p : presses) {
-    send(window->ImPlansza, p.at, QEvent::MouseButtonPress);
-    send(window->ImPlansza, p.at, QEvent::MouseButtonRelease);
-    Settle();
-    EXPECT_EQ(Cursor, p.cell) << p.at.x() << "," << p.at.y();
+    const QRect r = DeviceRect(TAxis::BoardColumns, TAxis::BoardRows, ratio,
+                               QRect(CellOrigin(p.cell), QSize(30, 30)));
+    const QPoint device = DevicePixelOf(window->ImPlansza, CellOrigin(p.cell)) - r.topLeft() +
+                          (p.last ? r.bottomRight() : r.topLeft());
+    ClickAt(device);
+    EXPECT_EQ(Cursor, p.cell) << device.x() << "," << device.y();
   }
 }
 

@@ -1,4 +1,4 @@
-// A window moved between a 100 % and a 200 % screen (the offscreen platform
+// A window moved between a 100 % and a 150 % screen (the offscreen platform
 // with two screens) keeps its board: every surface is backed again at the new
 // factor and redrawn from that factor's art, the digits and frames as they were.
 #include <QScreen>
@@ -19,7 +19,7 @@ QScreen* ScreenOfFactor(qreal factor) {
 
 TEST_F(ScreenSwitch, KeptBoardSurvivesAChangeOfFactor) {
   QScreen* single = ScreenOfFactor(1);
-  QScreen* dense = ScreenOfFactor(2);
+  QScreen* dense = ScreenOfFactor(1.5);
   ASSERT_TRUE(single && dense) << "needs the two screens of tests/scale/two_screens.json";
   window->windowHandle()->setScreen(single);
   Settle();
@@ -34,10 +34,10 @@ TEST_F(ScreenSwitch, KeptBoardSurvivesAChangeOfFactor) {
   for (QScreen* screen : {dense, single, dense}) {
     window->windowHandle()->setScreen(screen);
     Settle();
-    const int s = ArtScale(screen->devicePixelRatio());
+    const double s = ArtFactor(screen->devicePixelRatio());
     SCOPED_TRACE(testing::Message() << "at " << s << "x");
     ASSERT_EQ(Scale(), s);
-    ASSERT_EQ(window->ImPlansza->Canvas().size(), QSize(352, 387) * s);
+    ASSERT_EQ(window->ImPlansza->Canvas().size(), DeviceSize(s, QSize(352, 387)));
     for (int x = 1; x <= 9; ++x) {
       for (int y = 1; y <= 9; ++y) {
         const TCell& cell = Board(x, y);
@@ -50,8 +50,8 @@ TEST_F(ScreenSwitch, KeptBoardSurvivesAChangeOfFactor) {
     }
     EXPECT_TRUE(RingIs(open, FrameCursor));
     EXPECT_TRUE(RingIs({9, 9}, FrameConflict));
-    EXPECT_EQ(window->ImMenu->Canvas().size(), QSize(162, 331) * s);
-    EXPECT_EQ(window->ImTlo->Canvas().size(), QSize(700, 500) * s);
+    EXPECT_EQ(window->ImMenu->Canvas().size(), DeviceSize(s, QSize(162, 331)));
+    EXPECT_EQ(window->ImTlo->Canvas().size(), DeviceSize(s, QSize(700, 500)));
     if (s == 1) {
       EXPECT_EQ(window->ImMenu->Canvas(), menuAt100);
     }

@@ -1,8 +1,9 @@
 // The board pictures and the palette grid.
 //
-// The grid is drawn pixel by pixel, not with a pen: the painter places sprites
-// and frames by fixed numbers, so each interior must be exactly 30 x 30 of the
-// cell colour and each ring exactly one pixel, with no anti-aliased fringe.
+// The grid is drawn pixel by pixel, not with a pen: the game places sprites
+// and frames by the device-pixel layout of each factor (platform/layout.h),
+// so each interior must be exactly the layout's cell of the cell colour and
+// each ring exactly its width, with no anti-aliased fringe.
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "art.h"
 #include "frame_art.h"
 #include "paint_kit.h"
+#include "platform/layout.h"
 
 namespace {
 
@@ -21,19 +23,26 @@ constexpr int kBoardY = 54;
 // The light field: the grid (26..327, 44..345) and a 5-pixel margin.
 constexpr QRect kField(21, 39, 312, 312);
 
-// Fills the interior and draws the ring of a cell whose interior starts at (x, y).
+// Fills the interior and draws the ring of a cell whose interior starts at
+// the device pixel (x, y), both as the layout of the set being drawn has them.
 void PutCell(QImage& image, int x, int y) {
-  for (int j = y - 1; j <= y + kCellSize; ++j) {
-    for (int i = x - 1; i <= x + kCellSize; ++i) {
-      const bool ring = i == x - 1 || i == x + kCellSize || j == y - 1 || j == y + kCellSize;
-      kit::Put(image, i, j, ring ? kit::kRing : kit::kCell);
+  const TFactorLayout& l = LayoutOf(kit::Scale());
+  for (int j = y - l.ring; j < y + l.cell + l.ring; ++j) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(j));
+    for (int i = x - l.ring; i < x + l.cell + l.ring; ++i) {
+      const bool inside = i >= x && i < x + l.cell && j >= y && j < y + l.cell;
+      row[i] = inside ? kit::kCell : kit::kRing;
     }
   }
 }
 
+// The cells where the board surface's axes put them.
 void PutGrid(QImage& board) {
-  for (int column : kCellOrigin) {
-    for (int row : kCellOrigin) PutCell(board, column, row + 18);
+  for (int column = 0; column < 9; ++column) {
+    for (int row = 0; row < 9; ++row) {
+      PutCell(board, DeviceCellOrigin(TAxis::BoardColumns, kit::Scale(), column),
+              DeviceCellOrigin(TAxis::BoardRows, kit::Scale(), row));
+    }
   }
 }
 
@@ -59,10 +68,9 @@ void PaintRecess(QPainter& p) {
 // The margin darkens toward the upper and left walls of the recess.
 void ShadeField(QImage& board) {
   board.fill(Qt::transparent);
-  const int s = kit::Scale();
-  for (int y = kField.top() * s; y < (kField.bottom() + 1) * s; ++y) {
+  for (int y = kit::Device(kField.top()); y < kit::Device(kField.bottom() + 1); ++y) {
     auto* row = reinterpret_cast<QRgb*>(board.scanLine(y));
-    for (int x = kField.left() * s; x < (kField.right() + 1) * s; ++x) {
+    for (int x = kit::Device(kField.left()); x < kit::Device(kField.right() + 1); ++x) {
       const double fromTop = kit::Logical(y) - kField.top();
       const double fromLeft = kit::Logical(x) - kField.left();
       const double shade = 14.0 * std::exp(-fromTop / 2.2) + 10.0 * std::exp(-fromLeft / 2.2);
@@ -128,14 +136,21 @@ QImage DrawBoard() {
 QImage DrawPaletteGrid() {
   QImage grid = kit::Canvas(102, 102, QImage::Format_RGB32);
   grid.fill(kit::kGap);
-  for (int i = 0; i < 102; ++i) {
-    for (int edge : {0, 101}) {
-      kit::Put(grid, i, edge, kit::kRing);
-      kit::Put(grid, edge, i, kit::kRing);
+  // The outer ring, a cell ring's width, along the square's edges.
+  const int ring = LayoutOf(kit::Scale()).ring;
+  const int side = grid.width();
+  QPainter p(&grid);
+  p.resetTransform();
+  p.setWorldTransform(QTransform::fromScale(1 / kit::Scale(), 1 / kit::Scale()));
+  for (const QRect& bar : {QRect(0, 0, side, ring), QRect(0, side - ring, side, ring),
+                           QRect(0, 0, ring, side), QRect(side - ring, 0, ring, side)})
+    p.fillRect(bar, QColor(kit::kRing));
+  p.end();
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 3; ++y) {
+      PutCell(grid, DeviceCellOrigin(TAxis::Palette, kit::Scale(), x),
+              DeviceCellOrigin(TAxis::Palette, kit::Scale(), y));
     }
-  }
-  for (int x : {3, 36, 69}) {
-    for (int y : {3, 36, 69}) PutCell(grid, x, y);
   }
   return grid;
 }

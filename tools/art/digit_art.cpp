@@ -14,6 +14,7 @@
 
 #include "art.h"
 #include "paint_kit.h"
+#include "platform/layout.h"
 
 namespace {
 
@@ -106,28 +107,39 @@ QImage DrawDigitLayer(DigitStyle style, int digit) {
   return layer;
 }
 
+// A strip is drawn at the scale that makes a cell the layout's cell side, so
+// each glyph fills the cell the game copies it to, pixel for pixel.
 QImage DrawDigitStrip(DigitStyle style) {
-  QImage strip = kit::Canvas(9 * kCellSize, kCellSize, QImage::Format_RGB32);
+  const double factor = kit::Scale();
+  const int cell = LayoutOf(factor).cell;
+  kit::SetScale(cell / 30.0);
+  QImage strip(9 * cell, cell, QImage::Format_RGB32);
   strip.fill(kit::kCell);
   for (int digit = 1; digit <= 9; ++digit) {
-    kit::Over(strip, DrawDigitLayer(style, digit), (digit - 1) * kCellSize, 0);
+    QImage layer = DrawDigitLayer(style, digit);
+    layer.setDevicePixelRatio(1);
+    QPainter p(&strip);
+    p.drawImage((digit - 1) * cell, 0, layer);
   }
   // Outside the glyph box nothing but the cell colour: the shadow's last
   // faint pixels are cut there, where they differ by a level or two.
-  const int s = kit::Scale();
   for (int y = 0; y < strip.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y));
     for (int x = 0; x < strip.width(); ++x) {
-      const int sx = x / s % kCellSize;
-      const int sy = y / s;
+      const int sx = x % cell * kCellSize / cell;
+      const int sy = y * kCellSize / cell;
       if (sx < kBoxLeft || sx > kBoxRight || sy < kBoxTop || sy > kBoxBottom) row[x] = kit::kCell;
     }
   }
+  kit::SetScale(factor);
+  strip.setDevicePixelRatio(factor);
   return strip;
 }
 
 QImage DrawEmptyCell() {
-  QImage cell = kit::Canvas(kCellSize, kCellSize, QImage::Format_RGB32);
-  cell.fill(kit::kCell);
-  return cell;
+  const int cell = LayoutOf(kit::Scale()).cell;
+  QImage image(cell, cell, QImage::Format_RGB32);
+  image.fill(kit::kCell);
+  image.setDevicePixelRatio(kit::Scale());
+  return image;
 }

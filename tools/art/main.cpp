@@ -1,6 +1,6 @@
 // lomiza_art: draws the game's pictures and writes them into a resources
 // folder, each in the file kind the game embeds it as, once at the game's own
-// pixels and once at twice as many for dense screens.
+// pixels and once for each denser factor the game supports (platform/layout.h).
 //
 //   QT_QPA_PLATFORM=offscreen lomiza_art <resources dir> [--sheet <file.png>]
 //
@@ -8,12 +8,14 @@
 // a resource and belongs outside the source tree.
 #include <QDir>
 #include <QGuiApplication>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include "art.h"
 #include "image_files.h"
 #include "paint_kit.h"
+#include "platform/layout.h"
 
 namespace {
 
@@ -23,12 +25,13 @@ struct Output {
   const char* name;
   Kind kind;
   std::function<QImage()> draw;
+  bool onGrid = false;  // lands on the layout's cells: drawn for every factor
 };
 
 const Output kOutputs[] = {
-    {"PlanszaStart", Kind::Jpeg, DrawStartBoard},
-    {"Plansza", Kind::Jpeg, DrawBoard},
-    {"TloHelp", Kind::Jpeg, DrawPaletteGrid},
+    {"PlanszaStart", Kind::Jpeg, DrawStartBoard, true},
+    {"Plansza", Kind::Jpeg, DrawBoard, true},
+    {"TloHelp", Kind::Jpeg, DrawPaletteGrid, true},
     {"TloMenu", Kind::Jpeg, DrawMenuBackground},
     {"Teksty", Kind::Jpeg, DrawHeadings},
     {"Poziomy", Kind::Jpeg, DrawLevelLamps},
@@ -37,10 +40,10 @@ const Output kOutputs[] = {
     {"Prosba", Kind::Jpeg, DrawRequestPanel},
     {"Gratulacje", Kind::Jpeg, DrawCongratulations},
     {"Zakladki", Kind::Jpeg, DrawBookmarkPanel},
-    {"CyfryRed", Kind::Bmp, [] { return DrawDigitStrip(DigitStyle::Red); }},
-    {"CyfryBronz", Kind::Bmp, [] { return DrawDigitStrip(DigitStyle::Bronze); }},
-    {"CyfrySzare", Kind::Bmp, [] { return DrawDigitStrip(DigitStyle::Grey); }},
-    {"CyfraPusta", Kind::Bmp, DrawEmptyCell},
+    {"CyfryRed", Kind::Bmp, [] { return DrawDigitStrip(DigitStyle::Red); }, true},
+    {"CyfryBronz", Kind::Bmp, [] { return DrawDigitStrip(DigitStyle::Bronze); }, true},
+    {"CyfrySzare", Kind::Bmp, [] { return DrawDigitStrip(DigitStyle::Grey); }, true},
+    {"CyfraPusta", Kind::Bmp, DrawEmptyCell, true},
 };
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
@@ -61,26 +64,39 @@ int main(int argc, char** argv) {
     return Usage();
   }
   const QDir root(args[0]);
-  for (const char* folder : {"pictures/2x", "sprites/2x", "icons"}) root.mkpath(folder);
+  root.mkpath("icons");
 
-  // The 1x set in pictures/ and sprites/, the 2x set from the same drawings in
-  // their 2x/ folders; the sheet shows the 2x pictures at their own pixels.
+  // The 1x set in pictures/ and sprites/, each other factor's from the same
+  // drawings in its own folders (2x/, 1.5x/, ...); the sheet shows the 2x
+  // pictures at their own pixels. The whole factors get every picture; the
+  // others only what lands on the layout's cells, as the game makes the rest
+  // from the 3x pictures. The strips of 1x and 2x stay BMP files as they
+  // always were; the other factors' are PNG, a tenth of the size.
   std::vector<NamedPicture> drawn;
   std::vector<NamedPicture> drawnTwice;
-  for (int scale : {1, 2}) {
+  for (const TFactorLayout& layout : FactorLayouts()) {
+    const double scale = layout.factor;
     kit::SetScale(scale);
-    const QString folder = scale == 1 ? QString() : QString("2x/");
+    const QString sub = ArtFolder(scale);
+    const QString folder = sub.isEmpty() ? QString() : sub + "/";
+    root.mkpath("pictures/" + folder);
+    root.mkpath("sprites/" + folder);
+    const bool whole = scale == std::floor(scale);
     for (const Output& output : kOutputs) {
+      if (!whole && !output.onGrid) continue;
       QImage image = output.draw();
       if (output.kind == Kind::Jpeg) {
         WriteJpeg(image, root.filePath(QString("pictures/%1%2.jpg").arg(folder, output.name)));
-      } else {
+      } else if (scale == 1 || scale == 2) {
         WriteBmp24(image, root.filePath(QString("sprites/%1%2.bmp").arg(folder, output.name)));
+      } else {
+        WritePng(image.convertToFormat(QImage::Format_RGB888),
+                 root.filePath(QString("sprites/%1%2.png").arg(folder, output.name)));
       }
       image.setDevicePixelRatio(1);
       if (scale == 1) {
         drawn.push_back({output.name, image});
-      } else {
+      } else if (scale == 2) {
         drawnTwice.push_back({QString("%1 2x").arg(output.name), image});
       }
     }

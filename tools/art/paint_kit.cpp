@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/layout.h"
+
 namespace kit {
 namespace {
 
@@ -82,33 +84,37 @@ double TrackedTextWidth(const QString& text, Face face, double pixelSize, double
 }
 
 namespace {
-int scale = 1;
+double scale = 1;
 }  // namespace
 
-void SetScale(int s) {
+void SetScale(double s) {
   scale = s;
 }
 
-int Scale() {
+double Scale() {
   return scale;
 }
 
+int Device(int logical) {
+  return DevicePixels(scale, logical);
+}
+
 QImage Canvas(int width, int height, QImage::Format format) {
-  QImage image(width * scale, height * scale, format);
+  QImage image(Device(width), Device(height), format);
   image.setDevicePixelRatio(scale);
   return image;
 }
 
 void Put(QImage& image, int x, int y, QRgb colour) {
-  for (int j = y * scale; j < (y + 1) * scale; ++j) {
+  for (int j = Device(y); j < Device(y + 1); ++j) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(j));
-    for (int i = x * scale; i < (x + 1) * scale; ++i) row[i] = colour;
+    for (int i = Device(x); i < Device(x + 1); ++i) row[i] = colour;
   }
 }
 
 QImage Render(int logicalWidth, int logicalHeight, const std::function<void(QPainter&)>& paint) {
-  const int width = logicalWidth * scale;
-  const int height = logicalHeight * scale;
+  const int width = Device(logicalWidth);
+  const int height = Device(logicalHeight);
   QImage big(width * kSuper, height * kSuper, QImage::Format_ARGB32_Premultiplied);
   big.fill(Qt::transparent);
   {
@@ -143,7 +149,7 @@ QImage Render(int logicalWidth, int logicalHeight, const std::function<void(QPai
 // Three box passes each way approach a Gaussian; integer sums keep it exact.
 QImage Blur(const QImage& layer, int logicalRadius) {
   QImage image = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const int radius = logicalRadius * scale;
+  const int radius = static_cast<int>(std::lround(logicalRadius * scale));
   if (radius <= 0) return image;
   const int w = image.width();
   const int h = image.height();
@@ -187,8 +193,8 @@ QImage Silhouette(const QImage& layer, QColor tint, int radius, int logicalDx, i
   QImage shape(layer.size(), QImage::Format_ARGB32_Premultiplied);
   shape.setDevicePixelRatio(layer.devicePixelRatio());
   shape.fill(Qt::transparent);
-  const int dx = logicalDx * scale;
-  const int dy = logicalDy * scale;
+  const int dx = static_cast<int>(std::lround(logicalDx * scale));
+  const int dy = static_cast<int>(std::lround(logicalDy * scale));
   for (int y = 0; y < layer.height(); ++y) {
     const int sy = y - dy;
     if (sy < 0 || sy >= layer.height()) continue;

@@ -41,15 +41,18 @@ double TrackedTextWidth(const QString& text, Face face, double pixelSize, double
 // which gives smooth edges that do not depend on the rasteriser's own rules.
 inline constexpr int kSuper = 4;
 
-// The set being drawn: 1 for the game's own pixels, 2 for screens of twice the
-// density. Every drawing function speaks in the game's pixels; the images it
-// makes hold Scale() x Scale() pixels for each of them (their device pixel
-// ratio says so), so QPainter places things by the same numbers in both sets.
-void SetScale(int scale);
-int Scale();
+// The set being drawn: 1 for the game's own pixels, 1.25 to 3 for denser
+// screens (platform/layout.h). Every drawing function speaks in the game's
+// pixels; the images it makes hold Scale() x Scale() pixels for each of them,
+// rounded (their device pixel ratio says so), so QPainter places things by
+// the same numbers in every set.
+void SetScale(double scale);
+double Scale();
+// A logical length or position in the set's pixels, rounded as the game rounds.
+int Device(int logical);
 // An uninitialised width x height picture of the set being drawn.
 QImage Canvas(int width, int height, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
-// Sets the Scale() x Scale() pixels that stand for the game's pixel (x, y).
+// Sets the pixels that stand for the game's pixel (x, y).
 void Put(QImage& image, int x, int y, QRgb colour);
 // The game's coordinate of the centre of a pixel of the set being drawn: the
 // same number at 1x, the middle of its two at 2x.

@@ -11,6 +11,7 @@
 #include "board.h"
 #include "generator.h"
 #include "paint_kit.h"
+#include "platform/layout.h"
 
 namespace {
 
@@ -40,10 +41,9 @@ DigitStyle StyleOf(int x, int y) {
 // falling from the upper left.
 void Wash(QImage& board, double base, double spot) {
   const QPointF centre(kField.left() + 118, kField.top() + 104);
-  const int s = kit::Scale();
-  for (int y = kField.top() * s; y < (kField.bottom() + 1) * s; ++y) {
+  for (int y = kit::Device(kField.top()); y < kit::Device(kField.bottom() + 1); ++y) {
     auto* row = reinterpret_cast<QRgb*>(board.scanLine(y));
-    for (int x = kField.left() * s; x < (kField.right() + 1) * s; ++x) {
+    for (int x = kit::Device(kField.left()); x < kit::Device(kField.right() + 1); ++x) {
       const double dx = kit::Logical(x) - centre.x();
       const double dy = kit::Logical(y) - centre.y();
       const double light = std::exp(-(dx * dx + dy * dy) / (2 * 120.0 * 120.0));
@@ -61,27 +61,44 @@ QImage DrawStartBoard() {
   QImage board = DrawBoard();
   Wash(board, 0.24, 0.30);
   MakeSolution();
+  // Everything from here on lands on the layout's device pixels: the digits
+  // are drawn at the cell's own size, as the game's strips are.
+  const double factor = kit::Scale();
+  const TFactorLayout& l = LayoutOf(factor);
+  auto origin = [factor](int x, int y) {
+    return QPoint(DeviceCellOrigin(TAxis::BoardColumns, factor, x - 1),
+                  DeviceCellOrigin(TAxis::BoardRows, factor, y - 1));
+  };
+  board.setDevicePixelRatio(1);
   QPainter p(&board);
+  kit::SetScale(l.cell / 30.0);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       // The grey overlay digits are light already; the others fade more.
       const DigitStyle style = StyleOf(x, y);
       p.setOpacity(style == DigitStyle::Grey ? 0.9 : style == DigitStyle::Red ? 0.5 : 0.55);
-      p.drawImage(kCellOrigin[x - 1], kCellOrigin[y - 1] + 18,
-                  DrawDigitLayer(style, Board(x, y).Value));
+      QImage layer = DrawDigitLayer(style, Board(x, y).Value);
+      layer.setDevicePixelRatio(1);
+      p.drawImage(origin(x, y), layer);
     }
   }
+  kit::SetScale(factor);
   p.end();
+  board.setDevicePixelRatio(factor);
   Wash(board, 0.0, 0.30);
-  // The cursor frame at cell (4, 7), where the painter would draw it.
+  // The cursor frame at cell (4, 7), where the game would draw it: four bars
+  // of the layout's ring width, a ring inside the cell, never a smear.
+  board.setDevicePixelRatio(1);
   p.begin(&board);
-  // Four bars of whole pixels, so the 2x set's ring is two pixels, never a smear.
   p.setOpacity(1.0);
-  const QRect frame(kCellOrigin[3] + 1, kCellOrigin[6] + 18 + 1, 28, 28);
+  const QRect frame =
+      QRect(origin(4, 7), QSize(l.cell, l.cell)).adjusted(l.ring, l.ring, -l.ring, -l.ring);
   const QColor blue(128, 150, 236);
-  p.fillRect(frame.left(), frame.top(), 28, 1, blue);
-  p.fillRect(frame.left(), frame.bottom(), 28, 1, blue);
-  p.fillRect(frame.left(), frame.top(), 1, 28, blue);
-  p.fillRect(frame.right(), frame.top(), 1, 28, blue);
+  p.fillRect(frame.left(), frame.top(), frame.width(), l.ring, blue);
+  p.fillRect(frame.left(), frame.bottom() + 1 - l.ring, frame.width(), l.ring, blue);
+  p.fillRect(frame.left(), frame.top(), l.ring, frame.height(), blue);
+  p.fillRect(frame.right() + 1 - l.ring, frame.top(), l.ring, frame.height(), blue);
+  p.end();
+  board.setDevicePixelRatio(factor);
   return board;
 }
