@@ -12,7 +12,9 @@
 //                                                   name length (uint8, 0..15), 15 chars
 //   bookmark notes                                  uint32 m, then m times 81 uint16
 //   history                                         uint32 count (0..10000),
-//                                                   int32 HistoryAt, then count states
+//                                                   int32 HistoryAt
+//   states                                          count states, as many bytes
+//                                                   as the header says
 //
 // A state of the history is its cursor (two int32), then the cells that differ
 // from the state before (the first state is measured against an empty board
@@ -26,11 +28,15 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <nmmintrin.h>
+#endif
+
 namespace {
 
 constexpr char kMagic[8] = {'L', 'o', 'm', 'i', 'z', 'a', 'K', '\n'};
 constexpr uint32_t kVersion = 1;
-constexpr size_t kHeaderSize = 16;
+constexpr size_t kHeaderSize = 20;
 constexpr size_t kTrailerSize = 4;
 
 constexpr size_t kBoardSize = sizeof(TBoard);
@@ -117,7 +123,12 @@ bool SameCell(const TCell& a, const TCell& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// --- CRC-32, eight bytes a step ------------------------------------------------
+// --- CRC-32C ------------------------------------------------------------------
+//
+// Castagnoli's polynomial, because x86-64 computes it in one instruction: the
+// fixed part of every write (some 2.4 KB) then costs a fraction of a
+// microsecond on the game's thread, where a table costs over one. Machines
+// without the instruction use the table, eight bytes a step.
 
 struct TCrcTables {
   uint32_t T[8][256];
@@ -127,7 +138,7 @@ constexpr TCrcTables MakeCrcTables() {
   TCrcTables t{};
   for (uint32_t i = 0; i < 256; ++i) {
     uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    for (int k = 0; k < 8; ++k) c = c & 1 ? 0x82F63B78u ^ (c >> 1) : c >> 1;
     t.T[0][i] = c;
   }
   for (uint32_t i = 0; i < 256; ++i)
@@ -136,6 +147,43 @@ constexpr TCrcTables MakeCrcTables() {
 }
 
 constexpr TCrcTables kCrc = MakeCrcTables();
+
+uint32_t CrcByTable(uint32_t c, const uint8_t* p, size_t n) {
+  const auto& t = kCrc.T;
+  for (; n >= 8; n -= 8, p += 8) {
+    const uint32_t a = c ^ GetU32(p);
+    const uint32_t b = GetU32(p + 4);
+    c = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^
+        t[3][b & 0xFF] ^ t[2][(b >> 8) & 0xFF] ^ t[1][(b >> 16) & 0xFF] ^ t[0][b >> 24];
+  }
+  for (; n > 0; --n) c = t[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
+  return c;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("sse4.2"))) uint32_t CrcByInstruction(uint32_t c, const uint8_t* p,
+                                                            size_t n) {
+  uint64_t c64 = c;
+  for (; n >= 8; n -= 8, p += 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    c64 = _mm_crc32_u64(c64, word);
+  }
+  c = uint32_t(c64);
+  for (; n > 0; --n) c = _mm_crc32_u8(c, *p++);
+  return c;
+}
+#endif
+
+// Carries a CRC register (initially all ones, inverted at the end) over bytes.
+uint32_t CrcUpdate(uint32_t c, std::string_view bytes) {
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+#if defined(__x86_64__)
+  static const bool instruction = (__builtin_cpu_init(), __builtin_cpu_supports("sse4.2"));
+  if (instruction) return CrcByInstruction(c, p, bytes.size());
+#endif
+  return CrcByTable(c, p, bytes.size());
+}
 
 // --- writer ------------------------------------------------------------------
 
@@ -330,7 +378,7 @@ TKeptVerdict ReadState(TIn& in, TSnapshot& s) {
   return kvRead;
 }
 
-TKeptVerdict ReadHistory(TIn& in, TKeptGame& g) {
+TKeptVerdict ReadHistoryHead(TIn& in, size_t statesSize, TKeptGame& g) {
   const uint8_t* p = in.Take(8);
   if (!p) return kvBadLength;
   const uint32_t count = GetU32(p);
@@ -338,9 +386,13 @@ TKeptVerdict ReadHistory(TIn& in, TKeptGame& g) {
   if (count > uint32_t(kMaxHistory)) return kvBadValue;
   if (count == 0 ? g.HistoryAt != 0 : g.HistoryAt < 0 || uint32_t(g.HistoryAt) >= count)
     return kvBadValue;
-  // A count the rest of the payload cannot hold allocates nothing.
-  if (count > in.Left() / kMinStateSize) return kvBadLength;
+  // A count its bytes cannot hold allocates nothing.
+  if (count > statesSize / kMinStateSize) return kvBadLength;
   g.History.resize(count);
+  return kvRead;
+}
+
+TKeptVerdict ReadStates(TIn& in, TKeptGame& g) {
   TSnapshot before{};
   for (TSnapshot& s : g.History) {
     s = before;
@@ -350,10 +402,22 @@ TKeptVerdict ReadHistory(TIn& in, TKeptGame& g) {
   return kvRead;
 }
 
-TKeptVerdict ReadPayload(TIn in, TKeptGame& g) {
-  for (auto part : {ReadFixed, ReadBookmarks, ReadHistory})
+// The payload but its states, then the states, each part to its last byte.
+TKeptVerdict ReadPayload(TIn in, size_t statesSize, TKeptGame& g) {
+  TIn states{in.End - statesSize, in.End};
+  in.End = states.At;
+  for (auto part : {ReadFixed, ReadBookmarks})
     if (const TKeptVerdict v = part(in, g); v != kvRead) return v;
-  return in.Left() == 0 ? kvRead : kvBadLength;
+  if (const TKeptVerdict v = ReadHistoryHead(in, statesSize, g); v != kvRead) return v;
+  if (in.Left() != 0) return kvBadLength;
+  if (const TKeptVerdict v = ReadStates(states, g); v != kvRead) return v;
+  return states.Left() == 0 ? kvRead : kvBadLength;
+}
+
+// The trailer's CRC runs over the states first, then over everything before
+// them, so a writer may carry the states' part from one write to the next.
+uint32_t FileCrc(uint32_t statesCrc, std::string_view head) {
+  return ~CrcUpdate(statesCrc, head);
 }
 
 TKeptVerdict Check(std::string_view bytes) {
@@ -366,44 +430,49 @@ TKeptVerdict Check(std::string_view bytes) {
   if (version == 0) return kvNotKept;
   if (version > kVersion) return kvNewer;
   const uint32_t length = GetU32(data + 12);
+  const uint32_t statesSize = GetU32(data + 16);
   if (length > kMaxPayload) return kvBadLength;
   if (size < kHeaderSize + length + kTrailerSize) return kvTruncated;
-  if (size > kHeaderSize + length + kTrailerSize) return kvBadLength;
-  if (Crc32(bytes.substr(0, kHeaderSize + length)) != GetU32(data + kHeaderSize + length))
+  if (size > kHeaderSize + length + kTrailerSize || statesSize > length) return kvBadLength;
+  const size_t head = kHeaderSize + length - statesSize;
+  const uint32_t statesCrc = CrcUpdate(0xFFFFFFFFu, bytes.substr(head, statesSize));
+  if (FileCrc(statesCrc, bytes.substr(0, head)) != GetU32(data + head + statesSize))
     return kvBadChecksum;
   return kvRead;
 }
 
 }  // namespace
 
-uint32_t Crc32(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-  size_t n = bytes.size();
-  uint32_t c = 0xFFFFFFFFu;
-  const auto& t = kCrc.T;
-  for (; n >= 8; n -= 8, p += 8) {
-    const uint32_t a = c ^ GetU32(p);
-    const uint32_t b = GetU32(p + 4);
-    c = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^
-        t[3][b & 0xFF] ^ t[2][(b >> 8) & 0xFF] ^ t[1][(b >> 16) & 0xFF] ^ t[0][b >> 24];
-  }
-  for (; n > 0; --n) c = t[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
-  return ~c;
+uint32_t Crc32c(std::string_view bytes) {
+  return ~CrcUpdate(0xFFFFFFFFu, bytes);
 }
 
 size_t MaxKeptGameSize() {
   return kHeaderSize + kMaxPayload + kTrailerSize;
 }
 
-std::string WriteKeptGame(const TKeptGame& g) {
+std::string TKeptWriter::Write(const TKeptGame& g, uint64_t historyStart) {
+  if (historyStart != start || g.History.size() < encoded) {
+    states.clear();
+    statesCrc = 0xFFFFFFFFu;
+    encoded = 0;
+    start = historyStart;
+  }
+  char buf[kMaxStateSize > kFixedSize ? kMaxStateSize : kFixedSize];
+  static const TSnapshot kNone{};
+  for (; encoded < g.History.size(); ++encoded) {
+    const TSnapshot& before = encoded ? g.History[encoded - 1] : kNone;
+    const std::string_view state(buf, size_t(PutState(buf, before, g.History[encoded]) - buf));
+    statesCrc = CrcUpdate(statesCrc, state);
+    states.append(state);
+  }
+
   std::string out;
   out.reserve(kHeaderSize + kFixedSize + g.Bookmarks.size() * kBookmarkSize +
-              g.BookmarkNotes.size() * kNotesSize + g.History.size() * 32 + kTrailerSize);
-  char buf[kMaxStateSize > kFixedSize ? kMaxStateSize : kFixedSize];
+              g.BookmarkNotes.size() * kNotesSize + states.size() + kTrailerSize);
   std::memcpy(buf, kMagic, sizeof kMagic);
   PutU32(buf + 8, kVersion);
   out.append(buf, kHeaderSize);
-
   out.append(buf, size_t(PutFixed(buf, g) - buf));
   PutU32(buf, uint32_t(g.Bookmarks.size()));
   out.append(buf, 4);
@@ -414,21 +483,20 @@ std::string WriteKeptGame(const TKeptGame& g) {
     PutNotes(buf, n);
     out.append(buf, kNotesSize);
   }
-
   PutU32(buf, uint32_t(g.History.size()));
   PutU32(buf + 4, uint32_t(g.HistoryAt));
   out.append(buf, 8);
-  static const TSnapshot kNone{};
-  const TSnapshot* before = &kNone;
-  for (const TSnapshot& s : g.History) {
-    out.append(buf, size_t(PutState(buf, *before, s) - buf));
-    before = &s;
-  }
 
-  PutU32(out.data() + 12, uint32_t(out.size() - kHeaderSize));
-  PutU32(buf, Crc32(out));
+  PutU32(out.data() + 12, uint32_t(out.size() + states.size() - kHeaderSize));
+  PutU32(out.data() + 16, uint32_t(states.size()));
+  PutU32(buf, FileCrc(statesCrc, out));
+  out.append(states);
   out.append(buf, kTrailerSize);
   return out;
+}
+
+std::string WriteKeptGame(const TKeptGame& g) {
+  return TKeptWriter().Write(g, 0);
 }
 
 TKeptRead ReadKeptGame(std::string_view bytes) {
@@ -436,7 +504,8 @@ TKeptRead ReadKeptGame(std::string_view bytes) {
   read.Verdict = Check(bytes);
   if (read.Verdict != kvRead) return read;
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-  read.Verdict = ReadPayload({data + kHeaderSize, data + bytes.size() - kTrailerSize}, read.Game);
+  read.Verdict = ReadPayload({data + kHeaderSize, data + bytes.size() - kTrailerSize},
+                             GetU32(data + 16), read.Game);
   if (read.Verdict != kvRead) read.Game = TKeptGame{};
   return read;
 }

@@ -7,9 +7,11 @@
 // little-endian whatever the machine:
 //
 //   header   0..7  magic "LomizaK\n"      8..11 version (1)
-//            12..15 payload length in bytes
-//   payload  see kept_game.cpp; every count in it is bounded below
-//   trailer  CRC-32 (IEEE, as zlib) of header and payload
+//            12..15 payload length       16..19 length of the history's states
+//   payload  see kept_game.cpp; every count in it is bounded below; the
+//            history's states come last
+//   trailer  CRC-32C (Castagnoli) of the history's states, then of the
+//            header and the payload before them
 //
 // A board travels as its 648-byte image, cell by cell, so the alignment bytes
 // and whatever an open cell held come back exactly as a board file keeps
@@ -73,6 +75,25 @@ size_t MaxKeptGameSize();
 // all the same, and the reader refuses it.
 std::string WriteKeptGame(const TKeptGame& game);
 
+// Writes a game's file as WriteKeptGame does, byte for byte, but encodes each
+// state of the history only once: a write encodes just the states appended
+// since the write before, so a long game costs no more per change than a
+// short one. The caller's historyStart names the history's beginning: change
+// it whenever states already written change or go (a board start clears the
+// history, a step after an undo drops the states ahead of it), keep it while
+// states are only appended and HistoryAt moves. A shorter history than the
+// last write's starts afresh by itself.
+class TKeptWriter {
+ public:
+  std::string Write(const TKeptGame& game, uint64_t historyStart);
+
+ private:
+  uint64_t start = 0;
+  size_t encoded = 0;        // states of the history in states
+  std::string states;        // their bytes as the file holds them
+  uint32_t statesCrc = ~0u;  // the CRC register after them
+};
+
 enum TKeptVerdict {
   kvRead,         // taken whole
   kvNotKept,      // not this file: another magic, or version 0
@@ -92,7 +113,7 @@ struct TKeptRead {
 // the file's own limits allow.
 TKeptRead ReadKeptGame(std::string_view bytes);
 
-// CRC-32 as zlib computes it, for the trailer.
-uint32_t Crc32(std::string_view bytes);
+// CRC-32C (Castagnoli, as iSCSI and ext4 use it), for the trailer.
+uint32_t Crc32c(std::string_view bytes);
 
 bool operator==(const TKeptGame& a, const TKeptGame& b);

@@ -61,6 +61,15 @@ void CheckTaken(const TKeptGame& g, std::string_view bytes) {
 
   const std::string again = WriteKeptGame(g);
   FUZZ_CHECK(again == bytes);
+  // A writer that wrote the game one state shorter before adds the last.
+  TKeptWriter writer;
+  if (!g.History.empty()) {
+    TKeptGame shorter = g;
+    shorter.History.pop_back();
+    shorter.HistoryAt = 0;
+    writer.Write(shorter, 1);
+  }
+  FUZZ_CHECK(writer.Write(g, 1) == bytes);
   FUZZ_CHECK(again.size() <= MaxKeptGameSize());
   const TKeptRead back = ReadKeptGame(again);
   FUZZ_CHECK(back.Verdict == kvRead && back.Game == g);
@@ -82,13 +91,18 @@ void Check(std::string_view bytes) {
   }
 }
 
-// The same bytes as a file of version 1 whose length and checksum fit them.
+// The same bytes as a file of version 1 whose payload length and checksum
+// fit them; the length of the states stays as the input has it.
 std::string Mended(std::string_view bytes) {
   std::string b(bytes);
   std::memcpy(b.data(), "LomizaK\n\1\0\0\0", 12);
-  const uint32_t length = uint32_t(b.size() - 20);
+  const uint32_t length = uint32_t(b.size() - 24);
   for (int i = 0; i < 4; ++i) b[12 + i] = char(length >> (8 * i));
-  const uint32_t crc = Crc32(std::string_view(b).substr(0, b.size() - 4));
+  uint32_t states = 0;
+  for (int i = 3; i >= 0; --i) states = states << 8 | uint8_t(b[16 + i]);
+  if (states > length) return b;
+  const size_t head = b.size() - 4 - states;
+  const uint32_t crc = Crc32c(b.substr(head, states) + b.substr(0, head));
   for (int i = 0; i < 4; ++i) b[b.size() - 4 + i] = char(crc >> (8 * i));
   return b;
 }
@@ -98,6 +112,6 @@ std::string Mended(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   Check(bytes);
-  if (size >= 20) Check(Mended(bytes));
+  if (size >= 24) Check(Mended(bytes));
   return 0;
 }

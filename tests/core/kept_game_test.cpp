@@ -73,29 +73,55 @@ void PutU32At(std::string& bytes, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = char(v >> (8 * i));
 }
 
-// Writes the payload length and the checksum again, as a file that was
-// written this way on purpose would have them.
-std::string Mended(std::string bytes) {
-  PutU32At(bytes, 12, uint32_t(bytes.size() - 20));
-  PutU32At(bytes, bytes.size() - 4, Crc32(std::string_view(bytes).substr(0, bytes.size() - 4)));
+// The trailer as the format defines it: the CRC of the history's states,
+// then of everything before them.
+uint32_t TrailerOf(const std::string& bytes) {
+  const size_t states = U32At(bytes, 16);
+  const size_t head = bytes.size() - 4 - states;
+  return Crc32c(bytes.substr(head, states) + bytes.substr(0, head));
+}
+
+// Writes the lengths and the checksum again, as a file that was written this
+// way on purpose would have them; statesGrown bytes were added to the states.
+std::string Mended(std::string bytes, int statesGrown = 0) {
+  PutU32At(bytes, 12, uint32_t(bytes.size() - 24));
+  PutU32At(bytes, 16, uint32_t(int(U32At(bytes, 16)) + statesGrown));
+  PutU32At(bytes, bytes.size() - 4, TrailerOf(bytes));
   return bytes;
 }
 
-TEST(KeptGame, CrcIsZlibs) {
-  EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
-  EXPECT_EQ(Crc32(""), 0u);
-  EXPECT_EQ(Crc32(std::string(1000, 'a')), 0x9A38DA03u);
+// Bit by bit, as the polynomial defines it.
+uint32_t SlowCrc32c(std::string_view bytes) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (char byte : bytes) {
+    c ^= uint8_t(byte);
+    for (int k = 0; k < 8; ++k) c = c & 1 ? 0x82F63B78u ^ (c >> 1) : c >> 1;
+  }
+  return ~c;
+}
+
+TEST(KeptGame, CrcIsCastagnolis) {
+  EXPECT_EQ(Crc32c("123456789"), 0xE3069283u);
+  EXPECT_EQ(Crc32c(""), 0u);
+  std::string bytes;
+  for (int n = 0; n < 1000; ++n) {
+    ASSERT_EQ(Crc32c(bytes), SlowCrc32c(bytes)) << n;
+    bytes += char(n * 37 + 11);
+  }
 }
 
 TEST(KeptGame, HeaderIsMagicVersionLengthAndTheTrailerItsChecksum) {
   const std::string bytes = WriteKeptGame(Sample());
   EXPECT_EQ(bytes.substr(0, 8), std::string("LomizaK\n"));
   EXPECT_EQ(U32At(bytes, 8), 1u);
-  EXPECT_EQ(U32At(bytes, 12), bytes.size() - 20);
-  EXPECT_EQ(U32At(bytes, bytes.size() - 4),
-            Crc32(std::string_view(bytes).substr(0, bytes.size() - 4)));
-  // Level sits first in the payload, little-endian.
-  EXPECT_EQ(U32At(bytes, 16), 3u);
+  EXPECT_EQ(U32At(bytes, 12), bytes.size() - 24);
+  EXPECT_EQ(U32At(bytes, bytes.size() - 4), TrailerOf(bytes));
+  // Level sits first in the payload, little-endian; the history's count and
+  // HistoryAt stand right before its states.
+  EXPECT_EQ(U32At(bytes, 20), 3u);
+  const size_t head = bytes.size() - 4 - U32At(bytes, 16);
+  EXPECT_EQ(U32At(bytes, head - 8), Sample().History.size());
+  EXPECT_EQ(U32At(bytes, head - 4), 18u);
 }
 
 TEST(KeptGame, RoundTripsExactlyAndWritesBackTheSameBytes) {
@@ -228,13 +254,17 @@ TEST(KeptGame, DamagedFilesAreRefusedWithTheirVerdict) {
       {"magic", [](std::string b) { return b[6] = 'k', b; }, kvNotKept},
       {"version 0", [](std::string b) { return PutU32At(b, 8, 0), b; }, kvNotKept},
       {"version 2", [](std::string b) { return PutU32At(b, 8, 2), b; }, kvNewer},
-      {"newer, shorter", [](std::string b) { return PutU32At(b, 8, 7), b.substr(0, 16) + "x"; },
+      {"newer, shorter", [](std::string b) { return PutU32At(b, 8, 7), b.substr(0, 20) + "x"; },
        kvNewer},
       {"length past the end", [](std::string b) { return PutU32At(b, 12, U32At(b, 12) + 1), b; },
        kvTruncated},
       {"length short of the end",
        [](std::string b) { return PutU32At(b, 12, U32At(b, 12) - 1), b; }, kvBadLength},
       {"length past any file", [](std::string b) { return PutU32At(b, 12, 0xFFFFFFF0u), b; },
+       kvBadLength},
+      {"states longer than the payload",
+       [](std::string b) { return PutU32At(b, 16, U32At(b, 12) + 1), b; }, kvBadLength},
+      {"states a byte longer, checksum mended", [](std::string b) { return Mended(b, 1); },
        kvBadLength},
       {"a byte more", [](std::string b) { return b + '\0'; }, kvBadLength},
       {"a payload byte changed", [](std::string b) { return b[100] ^= 0x10, b; }, kvBadChecksum},
@@ -316,9 +346,44 @@ TEST(KeptGame, HistoryStatesSpelledOtherwiseAreRefused) {
   ASSERT_EQ(ReadKeptGame(Mended(good.substr(0, at) + cursor + '\0' + '\0' + "1234")).Verdict,
             kvRead);
   for (const Case& c : cases) {
-    const std::string bytes = Mended(good.substr(0, at) + c.state + "1234");
+    const std::string bytes =
+        Mended(good.substr(0, at) + c.state + "1234", int(c.state.size()) - 10);
     EXPECT_EQ(ReadKeptGame(bytes).Verdict, c.verdict) << c.what;
   }
+}
+
+// One writer through a game: steps appended, undone and redone, a step after
+// an undo, a new board; each file is the one WriteKeptGame makes.
+TEST(KeptGame, AWriterCarriesTheHistoryOverAndWritesTheSameBytes) {
+  const TKeptGame full = Sample();
+  TKeptWriter writer;
+  uint64_t start = 1;
+  TKeptGame g = full;
+  auto writesAlike = [&](const char* what) {
+    EXPECT_EQ(writer.Write(g, start), WriteKeptGame(g)) << what;
+  };
+  for (size_t n = 1; n <= full.History.size(); ++n) {
+    g.History.assign(full.History.begin(), full.History.begin() + long(n));
+    g.HistoryAt = int32_t(n) - 1;
+    g.Board = g.History.back().Board;
+    writesAlike("appended");
+  }
+  g.HistoryAt = 3;
+  writesAlike("undone");
+  g.HistoryAt = 10;
+  writesAlike("redone");
+  g.History.resize(11);
+  g.History.back().Notes[0] = 2;
+  ++start;
+  writesAlike("a step after an undo, same length");
+  g.History.resize(5);
+  writesAlike("a shorter history");
+  g.History.assign(1, TSnapshot{});
+  g.HistoryAt = 0;
+  ++start;
+  writesAlike("a new board");
+  g.History.push_back(full.History[4]);
+  writesAlike("its first step");
 }
 
 // A count of states that the rest of the file cannot hold is refused before
