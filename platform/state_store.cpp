@@ -143,10 +143,12 @@ class TStore {
     report = nullptr;
     reported = false;
     folder.clear();
+    folderBytes.clear();
   }
 
-  // The folder as the game's thread knows it.
+  // The folder as the game's thread knows it, and in the system's encoding.
   QString folder;
+  std::string folderBytes;
 
  private:
   void Run() {
@@ -192,8 +194,11 @@ TStore& Store() {
   return store;
 }
 
-std::string FolderBytes() {
-  return QFile::encodeName(StateFolder()).toStdString();
+// Made once: every change of the game hands it over.
+const std::string& FolderBytes() {
+  std::string& bytes = Store().folderBytes;
+  if (bytes.empty()) bytes = QFile::encodeName(StateFolder()).toStdString();
+  return bytes;
 }
 
 // Removes temporary files whose process is gone: a kill -9 during a write.
