@@ -1,7 +1,10 @@
-// Writes the seed corpus that both fuzz targets start from: board files as
-// the game saves them, and as a careless editor or a broken disk leaves them.
-// The boards come from the base grids and the first mask of each level, so
-// the corpus is the same on every run. Usage: make_seeds <directory>
+// Writes the seed corpus that the board file targets start from: board files
+// as the game saves them, and as a careless editor or a broken disk leaves
+// them; given a second directory, kept games of every kind for the kept
+// game's target. The boards come from the base grids and the first mask of
+// each level, so the corpus is the same on every run.
+// Usage: make_seeds <directory> [<kept games directory>]
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -9,6 +12,7 @@
 
 #include "board.h"
 #include "generator.h"
+#include "kept_game.h"
 #include "masks.h"
 
 namespace {
@@ -51,11 +55,83 @@ TBoard Saved(TBoard b) {
   return b;
 }
 
+// A game of level on base grid level just dealt, then played: steps typed
+// digits of the solution in column order, a note before every third.
+TKeptGame Played(int level, int steps) {
+  TKeptGame g;
+  g.StartBoard = Dealt(level, level);
+  g.Board = g.LockedBoard = Saved(g.StartBoard);
+  for (auto& column : g.Board.Cells)
+    for (TCell& c : column)
+      if (!c.Given) c = TCell{};
+  g.Level = level;
+  g.PlayMode = 1;
+  g.MenuMode = 1;
+  g.InputEnabled = g.BoardShown = g.MenuFlags[0] = true;
+  g.Cursor = {1, 1};
+  g.History.push_back({g.Board, g.Notes, g.Cursor});
+  for (int x = 1, taken = 0; x <= 9 && taken < steps; ++x)
+    for (int y = 1; y <= 9 && taken < steps; ++y) {
+      if (g.Board(x, y).Filled) continue;
+      g.Cursor = {x, y};
+      if (taken % 3 == 0) {
+        g.Notes[NoteIndex(x, y)] = uint16_t(1 << g.StartBoard(x, y).Value | 1 << (y % 9 + 1));
+        g.History.push_back({g.Board, g.Notes, g.Cursor});
+      }
+      g.Board(x, y) = TCell{g.StartBoard(x, y).Value, 0, 1, {0, 0}};
+      g.Notes[NoteIndex(x, y)] = 0;
+      g.History.push_back({g.Board, g.Notes, g.Cursor});
+      ++taken;
+    }
+  g.HistoryAt = int32_t(g.History.size()) - 1;
+  return g;
+}
+
+void WriteKept(const std::string& folder, const char* name, const TKeptGame& g) {
+  const std::string bytes = WriteKeptGame(g);
+  std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) std::fprintf(stderr, "cannot write %s\n", name);
+}
+
+void WriteKeptSeeds(const std::string& folder) {
+  WriteKept(folder, "fresh.kept", TKeptGame{});
+  WriteKept(folder, "dealt.kept", Played(1, 0));
+  WriteKept(folder, "midgame.kept", Played(2, 30));
+
+  // Undone steps ahead of the board shown, and the solution on show.
+  TKeptGame undone = Played(3, 20);
+  undone.HistoryAt = 9;
+  undone.Board = undone.History[9].Board;
+  undone.Notes = undone.History[9].Notes;
+  undone.SolutionShown = true;
+  WriteKept(folder, "undone.kept", undone);
+
+  // The assistant with all five bookmarks, a lock, and the junk a loaded
+  // board file may bring into open cells and alignment bytes.
+  TKeptGame assist = Played(1, 12);
+  assist.PlayMode = 3;
+  assist.MenuMode = 21;
+  assist.Board(2, 2).Align[0] = 0xEE;
+  if (!assist.Board(4, 4).Filled) assist.Board(4, 4).Value = -1;
+  assist.LockedBoard = assist.Board;
+  for (int k = 1; k <= 5; ++k) {
+    const TSnapshot& s = assist.History[size_t(2 * k)];
+    TBookmark mark{s.Board, s.Cursor.X, s.Cursor.Y, {}};
+    mark.Name.Assign("Zrzut [" + std::to_string(k) + "]");
+    assist.Bookmarks.push_back(mark);
+    assist.BookmarkNotes.push_back(s.Notes);
+  }
+  assist.BookmarkCount = 5;
+  std::fill(std::begin(assist.MenuFlags), std::end(assist.MenuFlags), true);
+  WriteKept(folder, "assistant.kept", assist);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s <directory> [<kept games directory>]\n", argv[0]);
     return 2;
   }
   dir = argv[1];
@@ -115,5 +191,7 @@ int main(int argc, char** argv) {
   static_assert(sizeof tail == sizeof longer - sizeof saved);
   std::memcpy(longer + sizeof saved, tail, sizeof tail);
   Write("long.lmz", longer, sizeof longer);
+
+  if (argc == 3) WriteKeptSeeds(argv[2]);
   return 0;
 }

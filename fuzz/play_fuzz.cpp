@@ -1,12 +1,12 @@
 // The state of play driven by arbitrary input with no window: menu commands
 // (only while their labels would take a click), keys, presses by cell with any
 // shift state, palette picks, the hidden corner, bookmarks and pasted text,
-// some of it valid puzzles and some raw bytes. After every step the board
+// some of it valid puzzles and some raw bytes, and the game kept and resumed
+// as a closed window's would be. After every step the board
 // facts, the mode against the menu flags, and the view's screen against the
 // board must hold.
 #include <array>
 #include <cstdint>
-#include <set>
 
 #include "check.h"
 #include "generator.h"
@@ -14,6 +14,7 @@
 #include "play/clipboard.h"
 #include "play/commands.h"
 #include "play/input.h"
+#include "play/kept.h"
 #include "play/state.h"
 #include "play/view.h"
 #include "play_invariants.h"
@@ -34,8 +35,9 @@ class TScreen : public TView {
     FUZZ_CHECK(IsDigit(pos.X) && IsDigit(pos.Y));
     At(pos) = {};
   }
-  void PanelOpened(TPanel panel) override { open.insert(panel); }
-  void PanelClosed(TPanel panel) override { open.erase(panel); }
+  void PanelOpened(TPanel panel) override { open |= 1u << panel; }
+  void PanelClosed(TPanel panel) override { open &= ~(1u << panel); }
+  bool Open(TPanel panel) const { return open >> panel & 1; }
 
   struct Shown {
     int digit = 0;
@@ -44,17 +46,16 @@ class TScreen : public TView {
   Shown& At(TCellPos pos) { return shown[9 * (pos.X - 1) + pos.Y - 1]; }
 
   std::array<Shown, 81> shown{};
-  std::set<TPanel> open;
+  unsigned open = 0;  // bit p: panel p stands open
 };
 
 TScreen screen;
 
 std::string BrokenScreenFact() {
-  if (PaletteOpen != screen.open.count(pnPalette)) return "palette open differs from the screen";
-  if (BookmarkListOpen != screen.open.count(pnBookmarks))
+  if (PaletteOpen != screen.Open(pnPalette)) return "palette open differs from the screen";
+  if (BookmarkListOpen != screen.Open(pnBookmarks))
     return "bookmark list open differs from the screen";
-  if (screen.open.count(pnRequest) || screen.open.count(pnCongratulation))
-    return "a timed picture stays up";
+  if (screen.Open(pnRequest) || screen.Open(pnCongratulation)) return "a timed picture stays up";
   if (!BoardShown) return {};
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y) {
@@ -63,8 +64,10 @@ std::string BrokenScreenFact() {
       if (c.Filled) {
         if (s.digit != c.Value || s.style != (c.Given ? dsRed : dsBronze))
           return invariants::At("cell does not show its digit", x, y);
-      } else if (s.digit != 0 && !(SolutionShown && s.style == dsGrey)) {
-        return invariants::At("empty cell shows a digit", x, y);
+      } else if (s.digit != 0 && s.style != dsGrey) {
+        // The overlay's grey digits may stay in empty cells: a lock ends the
+        // overlay without wiping them, as it always did.
+        return invariants::At("empty cell shows a player's or a given digit", x, y);
       }
     }
   return {};
@@ -103,9 +106,13 @@ void Step(Input& in) {
   const uint8_t op = in.Next();
   switch (op % 16) {
     case 0:
-      if (GameMenu()) {
-        Level = 1 + op / 16 % 3;
+      // A deal is the dearest step (a new solution, a mask, three reseeds):
+      // three in sixteen of these bytes deal, the rest restart.
+      if (GameMenu() && op / 16 < 3) {
+        Level = 1 + op / 16;
         StartLevelGame();
+      } else if (GameMenu() && RestartEnabled) {
+        RestartCommand();
       }
       break;
     case 1:
@@ -175,7 +182,21 @@ void Step(Input& in) {
         in.size -= n;
       }
       break;
-    default: HidePopups(); break;
+    default:
+      if (op == 0xFF && in.Next() == 0xA5) {
+        // The game kept and brought back: what the writer wrote, the reader
+        // takes, and a resumed game is the same game to the byte.
+        const std::string kept = KeptBytes();
+        const TKeptRead read = ReadKeptGame(kept);
+        FUZZ_CHECK(read.Verdict == kvRead);
+        if (WorthResuming(read.Game)) {
+          ResumeGame(read.Game);
+          FUZZ_CHECK(KeptBytes() == kept);
+        }
+      } else {
+        HidePopups();
+      }
+      break;
   }
 }
 

@@ -16,11 +16,12 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build/fuzz/findings
-for target in rules_fuzz loadrules_fuzz boardfile_fuzz puzzletext_fuzz play_fuzz; do
+for target in rules_fuzz loadrules_fuzz boardfile_fuzz puzzletext_fuzz play_fuzz keptgame_fuzz; do
   corpus=build/fuzz/corpus/$target
   log=build/fuzz/$target.log
   mkdir -p "$corpus"
-  if ! build/fuzz/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 \
+  if ! env $(fuzz/options.sh env "$target") build/fuzz/fuzz/$target \
+      -max_total_time="$seconds" -print_final_stats=1 $(fuzz/options.sh args "$target") \
       -artifact_prefix="build/fuzz/findings/$target-" "$corpus" fuzz/seeds fuzz/corpus/$target \
       >"$log" 2>&1; then
     tail -n 80 "$log"

@@ -56,7 +56,8 @@ void RecordStep() {
   History.resize(HistoryAt + 1);
   History.push_back(Now());
   // A history as long as any game needs, and no longer: the oldest steps go.
-  if (History.size() > kHistorySteps) History.erase(History.begin());
+  if (History.size() > kHistorySteps)
+    History.erase(History.begin(), History.begin() + kHistoryDropped);
   HistoryAt = int(History.size()) - 1;
 }
 

@@ -9,21 +9,18 @@
 #include <vector>
 
 #include "board.h"
+#include "kept_game.h"  // TSnapshot
 #include "play/notes.h"
-
-struct TSnapshot {
-  TBoard Board;
-  TNotes Notes;
-  TCellPos Cursor;
-};
 
 // History[HistoryAt] is the board shown. Each state is shared and never
 // changed, so the kept game takes the whole history at the cost of pointers.
 extern std::vector<std::shared_ptr<const TSnapshot>> History;
 extern int HistoryAt;
 
-// The most states a history keeps.
+// The most states a history keeps; past it the oldest go, a batch at a time,
+// so the kept game's file is encoded afresh once a batch and not every step.
 constexpr size_t kHistorySteps = 4096;
+constexpr size_t kHistoryDropped = 512;
 
 // A new history whose only state is the board as it stands.
 void StartHistory();

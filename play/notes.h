@@ -3,12 +3,10 @@
 // player noted d there. A cell with a digit holds no notes.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "board.h"
-
-using TNotes = std::array<uint16_t, 81>;  // indexed 9 * (X - 1) + (Y - 1), like the board
+#include "kept_game.h"  // TNotes
 
 extern TNotes Notes;
 // N and Insert toggle it: digits, Delete and palette picks then work on notes.

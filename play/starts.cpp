@@ -5,6 +5,8 @@
 // turn.
 #include "play/starts.h"
 
+#include <utility>
+
 #include "board.h"
 #include "generator.h"
 #include "masks.h"
@@ -12,6 +14,7 @@
 #include "play/history.h"
 #include "play/notes.h"
 #include "play/placement.h"
+#include "play/status.h"
 #include "play/view.h"
 #include "random.h"
 
@@ -29,6 +32,8 @@ void IntroducePictures() {
 
 // The steps every start shares, around the pass that puts its cells on.
 void StartWith(TBoardStart kind, void (*pass)()) {
+  // A new board ends the offer of an interrupted one: the new one is kept now.
+  if (std::exchange(ResumeOffered, false)) ShowStandingStatus();
   IntroducePictures();
   if (pass) pass();
   RecountFilled();

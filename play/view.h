@@ -25,7 +25,7 @@ enum TFrameKind { fkCursor, fkClash, fkErase };
 enum TPanel { pnPalette, pnBookmarks, pnRequest, pnCongratulation };
 
 // What kind of board a board start put on the screen.
-enum TBoardStart { bsDeal, bsRestart, bsEmpty, bsLoaded, bsBookmark, bsPaste };
+enum TBoardStart { bsDeal, bsRestart, bsEmpty, bsLoaded, bsBookmark, bsPaste, bsResumed };
 
 // The two sounds: a clash, and the end of a game.
 enum TCue { cuClash = 1, cuEnd = 2 };

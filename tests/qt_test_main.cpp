@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "platform/cues.h"
 #include "platform/scale.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   UseSupportedScaleFactors();
   QApplication app(argc, argv);
   SetWaitScale(0);
+  // The game keeps what it plays; the tests keep it where no player's game is.
+  QTemporaryDir state;
+  qputenv("XDG_STATE_HOME", state.path().toUtf8());
   const int code = RUN_ALL_TESTS();
   FinishLoadingCues();
   return code;

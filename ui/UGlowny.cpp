@@ -30,6 +30,7 @@
 #include "ui/access.h"
 #include "ui/bursts.h"
 #include "ui/help.h"
+#include "ui/keeping.h"
 #include "ui/keyboard.h"
 #include "ui/menu_layout.h"
 #include "ui/shortcuts.h"
@@ -263,6 +264,8 @@ void TFGlowny::BindEvents() {
   connect(ImHelp, &TImage::MouseDown, this,
           [this](Qt::MouseButton, int, int x, int y) { ImHelpMouseDown(x, y); });
   connect(TZegar, &QTimer::timeout, this, TZegarTimer);
+  // The status line offers an interrupted game; a click there takes it back.
+  connect(LStatus, &TLabel::Click, this, [] { ResumeKeptGame(); });
 }
 
 void TFGlowny::ImTloClick() {
@@ -411,6 +414,7 @@ void TFGlowny::FormShow() {
       icon.addFile(QString(":/icons/lomiza-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
     PreloadCues();
+    StartKeeping();
   });
 }
 
@@ -439,6 +443,7 @@ void TFGlowny::dropEvent(QDropEvent* e) {
 }
 
 void TFGlowny::FormClose() {
+  FinishKeeping();
   FreeDigitSprites();
 }
 

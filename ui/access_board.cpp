@@ -256,6 +256,7 @@ QString StartWords(TBoardStart kind) {
     case bsEmpty: return "Pusta plansza";
     case bsLoaded: return "Plansza z pliku";
     case bsBookmark: return "Plansza z zakładki";
+    case bsResumed: return "Wznowiona gra";
     default: return PlayMode == pmNone ? "Plansza ze schowka, rozwiązana" : "Plansza ze schowka";
   }
 }

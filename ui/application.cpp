@@ -9,6 +9,7 @@
 #include "platform/scale.h"
 #include "play/boardfile.h"
 #include "ui/UGlowny.h"
+#include "ui/keeping.h"
 
 int RunGame(int& argc, char** argv, const std::function<void()>& started) {
   UseSupportedScaleFactors();
@@ -29,6 +30,7 @@ int RunGame(int& argc, char** argv, const std::function<void()>& started) {
         0, &window, [path = QByteArray(argv[1])] { RunInTurn([path] { OpenBoardFile(path); }); });
   if (started) started();
   const int code = app.exec();
+  FinishKeeping();
   FinishLoadingCues();
   return code;
 }

@@ -18,6 +18,7 @@
 #include "play/status.h"
 #include "ui/UGlowny.h"
 #include "ui/help.h"
+#include "ui/keeping.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
   if (key == QKeyCombination(Qt::Key_N) || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_N) ||
       key == QKeyCombination(Qt::Key_Insert)) {
     if (!repeat) ToggleNoteMode();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_R)) {
+    if (!repeat) ResumeKeptGame();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_V)) {

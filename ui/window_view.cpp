@@ -16,6 +16,7 @@
 #include "render/sweeps.h"
 #include "ui/UGlowny.h"
 #include "ui/access.h"
+#include "ui/keeping.h"
 #include "ui/menu_layout.h"
 
 namespace {
@@ -47,21 +48,25 @@ void TWindowView::BoardPicture() {
 }
 
 void TWindowView::Digit(TCellPos pos, TDigitStyle style, int digit) {
+  KeepSoon();
   DrawDigit(*FGlowny->ImPlansza, pos, style, digit);
   AccessView().Digit(pos, style, digit);
 }
 
 void TWindowView::Empty(TCellPos pos) {
+  KeepSoon();
   DrawEmptyCell(*FGlowny->ImPlansza, pos);
   AccessView().Empty(pos);
 }
 
 void TWindowView::Frame(TCellPos pos, TFrameKind kind) {
+  KeepSoon();
   FrameCell(*FGlowny->ImPlansza, pos, FrameColour(kind));
   AccessView().Frame(pos, kind);
 }
 
 void TWindowView::BoardStarted(TBoardStart kind) {
+  KeepSoon();
   AccessView().BoardStarted(kind);
 }
 
@@ -85,6 +90,7 @@ void TWindowView::PanelClosed(TPanel panel) {
 }
 
 void TWindowView::Status(const QString& text) {
+  KeepSoon();
   FGlowny->LStatus->setText(text);
   // A running countdown is not restarted: the text goes when the first one ends.
   if (!FGlowny->TZegar->isActive()) FGlowny->TZegar->start();
@@ -98,11 +104,13 @@ void TWindowView::StandingStatus(const QString& text) {
 }
 
 void TWindowView::Notes(TCellPos pos, uint16_t notes) {
+  KeepSoon();
   DrawNotes(*FGlowny->ImPlansza, pos, notes);
   AccessView().Notes(pos, notes);
 }
 
 void TWindowView::Menu(TMenuMode mode, bool repaint) {
+  KeepSoon();
   ShowMenu(mode, repaint);
   AccessView().Menu(mode, repaint);
 }

@@ -168,6 +168,12 @@ class Desktop : public ::testing::Test {
     ASSERT_NE(display, nullptr) << "no Xvfb";
     int event, error, major, minor;
     ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor));
+    // Each test keeps its game in a folder of its own, which no other run
+    // has written.
+    char folder[] = "/tmp/lomiza-state-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    stateHome = folder;
+    setenv("XDG_STATE_HOME", folder, 1);
     std::vector<std::string> argv{LOMIZA_PROBE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     game.Start(argv, displayName);
@@ -181,6 +187,7 @@ class Desktop : public ::testing::Test {
     game.Stop();
     if (display) XCloseDisplay(display);
     server.Stop();
+    if (!stateHome.empty()) std::filesystem::remove_all(stateHome);
   }
 
   // The game's answer to "state".
@@ -339,6 +346,7 @@ class Desktop : public ::testing::Test {
   Display* display = nullptr;
   std::string displayName;
   Child server, game;
+  std::string stateHome;  // XDG_STATE_HOME of the game under test
   int sent = 0;
   std::vector<std::string> arguments;  // the game's command line after its name
 

@@ -1,0 +1,117 @@
+// Any bytes as a kept game's file, core only: as they come, and with the
+// header and checksum mended so that mutations of the payload reach the
+// parser instead of dying at the checksum.
+//
+// A refused file yields a default game. A taken one must keep every range a
+// resumed game relies on, checked here without the reader's own helpers, and
+// must write itself back as the very same bytes: the format has one spelling
+// for every game, so anything the reader takes and the writer would write
+// differently is a fault of one or the other. Every shorter prefix of a
+// taken file is truncated.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "board.h"
+#include "check.h"
+#include "kept_game.h"
+
+namespace {
+
+bool CursorOk(int32_t x, int32_t y) {
+  return (x == 0 && y == 0) || (x >= 1 && x <= 9 && y >= 1 && y <= 9);
+}
+
+bool BoardOk(const TBoard& b) {
+  for (const auto& column : b.Cells)
+    for (const TCell& c : column)
+      if ((c.Given != 0 || c.Filled != 0) && (c.Value < 1 || c.Value > 9)) return false;
+  return true;
+}
+
+bool NotesOk(const TNotes& notes) {
+  for (uint16_t n : notes)
+    if (n & 0xFC01) return false;
+  return true;
+}
+
+void CheckTaken(const TKeptGame& g, std::string_view bytes) {
+  FUZZ_CHECK(g.Level >= 1 && g.Level <= 3);
+  FUZZ_CHECK(g.PlayMode >= 0 && g.PlayMode <= 3);
+  FUZZ_CHECK(g.MenuMode == 1 || g.MenuMode == 2 || g.MenuMode == 11 || g.MenuMode == 21);
+  FUZZ_CHECK(CursorOk(g.Cursor.X, g.Cursor.Y));
+  FUZZ_CHECK(BoardOk(g.Board) && BoardOk(g.StartBoard) && BoardOk(g.LockedBoard));
+  FUZZ_CHECK(NotesOk(g.Notes));
+  FUZZ_CHECK(g.BookmarkCount >= 0 && g.BookmarkCount <= 5);
+  FUZZ_CHECK(g.Bookmarks.size() == size_t(g.BookmarkCount));
+  FUZZ_CHECK(g.BookmarkNotes.size() == size_t(g.BookmarkCount));
+  for (const TBookmark& m : g.Bookmarks) {
+    FUZZ_CHECK(BoardOk(m.Board) && CursorOk(m.CursorX, m.CursorY) && m.Name.Length <= 15);
+  }
+  for (const TNotes& n : g.BookmarkNotes) FUZZ_CHECK(NotesOk(n));
+  FUZZ_CHECK(g.History.size() <= 10000);
+  if (g.History.empty()) {
+    FUZZ_CHECK(g.HistoryAt == 0);
+  } else {
+    FUZZ_CHECK(g.HistoryAt >= 0 && size_t(g.HistoryAt) < g.History.size());
+  }
+  for (const TSnapshot& s : g.History)
+    FUZZ_CHECK(BoardOk(s.Board) && NotesOk(s.Notes) && CursorOk(s.Cursor.X, s.Cursor.Y));
+
+  const std::string again = WriteKeptGame(g);
+  FUZZ_CHECK(again == bytes);
+  // A writer that wrote the game one state shorter before adds the last.
+  TKeptWriter writer;
+  if (!g.History.empty()) {
+    TKeptGame shorter = g;
+    shorter.History.pop_back();
+    shorter.HistoryAt = 0;
+    writer.Write(shorter, 1);
+  }
+  FUZZ_CHECK(writer.Write(g, 1) == bytes);
+  FUZZ_CHECK(again.size() <= MaxKeptGameSize());
+  const TKeptRead back = ReadKeptGame(again);
+  FUZZ_CHECK(back.Verdict == kvRead && back.Game == g);
+  for (size_t n : {size_t(0), bytes.size() / 2, bytes.size() - 1})
+    FUZZ_CHECK(ReadKeptGame(bytes.substr(0, n)).Verdict == kvTruncated);
+}
+
+void Check(std::string_view bytes) {
+  const TKeptRead read = ReadKeptGame(bytes);
+  FUZZ_CHECK(read.Verdict >= kvRead && read.Verdict <= kvBadValue);
+  if (read.Verdict == kvRead) {
+    CheckTaken(read.Game, bytes);
+    return;
+  }
+  FUZZ_CHECK(read.Game == TKeptGame{});
+  if (bytes.size() < 8 || std::memcmp(bytes.data(), "LomizaK\n", 8) != 0) {
+    const bool prefix = std::string_view("LomizaK\n").substr(0, bytes.size()) == bytes.substr(0, 8);
+    FUZZ_CHECK(read.Verdict == (prefix ? kvTruncated : kvNotKept));
+  }
+}
+
+// The same bytes as a file of version 1 whose payload length and checksum
+// fit them; the length of the states stays as the input has it.
+std::string Mended(std::string_view bytes) {
+  std::string b(bytes);
+  std::memcpy(b.data(), "LomizaK\n\1\0\0\0", 12);
+  const uint32_t length = uint32_t(b.size() - 24);
+  for (int i = 0; i < 4; ++i) b[12 + i] = char(length >> (8 * i));
+  uint32_t states = 0;
+  for (int i = 3; i >= 0; --i) states = states << 8 | uint8_t(b[16 + i]);
+  if (states > length) return b;
+  const size_t head = b.size() - 4 - states;
+  const uint32_t crc = Crc32c(b.substr(head, states) + b.substr(0, head));
+  for (int i = 0; i < 4; ++i) b[b.size() - 4 + i] = char(crc >> (8 * i));
+  return b;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  Check(bytes);
+  if (size >= 24) Check(Mended(bytes));
+  return 0;
+}

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# What a target runs with beyond the common settings, for fuzz/run.sh and
+# fuzz/campaign.sh:
+#   options.sh env TARGET    NAME=VALUE words for env(1)
+#   options.sh args TARGET   libFuzzer options
+#
+# play_fuzz allocates a little on nearly every step (a state of the undo
+# history, a status text). libFuzzer's hooks on every allocation for its
+# malloc and RSS limits took a third of its time, and AddressSanitizer's
+# 256 MB quarantine of freed blocks most of the rest of its system time; its
+# memory is bounded by the history's own limit, and a freed block still waits
+# in a 16 MB quarantine, many thousand steps, before it is reused.
+what=${1:?usage: fuzz/options.sh env|args TARGET}
+target=${2:?usage: fuzz/options.sh env|args TARGET}
+case $what:$target in
+  env:play_fuzz) echo "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16" ;;
+  args:play_fuzz) echo "-rss_limit_mb=0 -malloc_limit_mb=0" ;;
+  *) ;;
+esac

@@ -1,0 +1,118 @@
+// The kept game mirrors the history by the identity of its shared states: a
+// state already copied is the same object as long as the history keeps it,
+// so only new states are copied and encoded.
+#include "play/kept.h"
+
+#include <algorithm>
+
+#include "play/bookmarks.h"
+#include "play/history.h"
+#include "play/input.h"
+#include "play/notes.h"
+#include "play/placement.h"
+#include "play/state.h"
+#include "play/status.h"
+#include "play/view.h"
+
+namespace {
+
+struct TMirror {
+  TKeptGame game;
+  std::vector<const TSnapshot*> states;  // the history's states game holds, in order
+  uint64_t start = 1;                    // changes whenever a kept state goes
+  TKeptWriter writer;
+};
+
+TMirror& Mirror() {
+  static TMirror mirror;
+  return mirror;
+}
+
+// Copies the states the mirror lacks; a state gone or replaced starts the
+// history's encoding afresh.
+void MirrorHistory(TMirror& m) {
+  size_t same = 0;
+  while (same < m.states.size() && same < History.size() && m.states[same] == History[same].get())
+    ++same;
+  if (same < m.states.size()) {
+    ++m.start;
+    m.states.resize(same);
+    m.game.History.resize(same);
+  }
+  for (size_t i = same; i < History.size(); ++i) {
+    m.states.push_back(History[i].get());
+    m.game.History.push_back(*History[i]);
+  }
+  m.game.HistoryAt = HistoryAt;
+}
+
+}  // namespace
+
+std::string KeptBytes() {
+  TMirror& m = Mirror();
+  TKeptGame& g = m.game;
+  g.Board = Board;
+  g.StartBoard = StartBoard;
+  g.LockedBoard = LockedBoard;
+  g.Notes = Notes;
+  g.Level = Level;
+  g.PlayMode = PlayMode;
+  g.MenuMode = MenuMode;
+  g.InputEnabled = InputEnabled;
+  g.BoardShown = BoardShown;
+  g.SolutionShown = SolutionShown;
+  const bool flags[6] = {RestartEnabled,       LockEnabled, SolveEnabled,
+                         ShowBookmarksEnabled, SaveEnabled, BookmarkEnabled};
+  std::copy(std::begin(flags), std::end(flags), g.MenuFlags);
+  g.Cursor = Cursor;
+  g.BookmarkCount = BookmarkCount;
+  g.Bookmarks = Bookmarks;
+  g.BookmarkNotes = BookmarkNotes;
+  g.BookmarkNotes.resize(Bookmarks.size());
+  MirrorHistory(m);
+  return m.writer.Write(g, m.start);
+}
+
+bool WorthResuming(const TKeptGame& game) {
+  return game.BoardShown && game.PlayMode != pmNone;
+}
+
+void ResumeGame(const TKeptGame& g) {
+  HidePopups();
+  Board = g.Board;
+  StartBoard = g.StartBoard;
+  LockedBoard = g.LockedBoard;
+  Notes = g.Notes;
+  Level = g.Level;
+  PlayMode = TPlayMode(g.PlayMode);
+  MenuMode = g.MenuMode;
+  InputEnabled = g.InputEnabled;
+  SetMenuFlags(g.MenuFlags[0], g.MenuFlags[1], g.MenuFlags[2], g.MenuFlags[3], g.MenuFlags[4],
+               g.MenuFlags[5]);
+  Bookmarks = g.Bookmarks;
+  BookmarkNotes = g.BookmarkNotes;
+  BookmarkCount = g.BookmarkCount;
+  History.clear();
+  for (const TSnapshot& s : g.History) History.push_back(std::make_shared<const TSnapshot>(s));
+  if (History.empty())
+    History.push_back(std::make_shared<const TSnapshot>(TSnapshot{Board, Notes, g.Cursor}));
+  HistoryAt = std::clamp(g.HistoryAt, 0, int(History.size()) - 1);
+  ResumeOffered = false;
+
+  View->Menu(MenuMode, true);
+  View->BoardPicture();
+  BoardShown = true;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) {
+      const TCell& c = Board(x, y);
+      if (c.Filled) View->Digit({x, y}, c.Given ? dsRed : dsBronze, c.Value);
+    }
+  RecountFilled();
+  ShowAllNotes();
+  SolutionShown = false;
+  if (g.SolutionShown) ShowSolution();
+  Cursor = g.Cursor;
+  if (IsDigit(Cursor.X) && IsDigit(Cursor.Y)) View->Frame(Cursor, fkCursor);
+  ShowStandingStatus();
+  View->BoardStarted(bsResumed);
+}

@@ -1,0 +1,21 @@
+// The game in progress as the kept game's record (core/kept_game.h): taken
+// from the state of play after a change, and brought back whole when the
+// player resumes an interrupted game with Ctrl+R.
+#pragma once
+
+#include <string>
+
+#include "kept_game.h"
+
+// The file image of the state of play now. Each state of the history is
+// encoded once, the first time it is kept, so a change costs the same in a
+// long game as in a short one.
+std::string KeptBytes();
+
+// True when a kept game is worth offering back: a board in play.
+bool WorthResuming(const TKeptGame& game);
+
+// Puts game back exactly as it was left: board, notes, modes, menu, flags,
+// bookmarks, history and cursor, drawn on the board picture with no sweep.
+// Ends any offer of it.
+void ResumeGame(const TKeptGame& game);

@@ -1,0 +1,82 @@
+// Keeping runs from the event loop, never inside a command: a command that is
+// still running (a sweep, a clash's second, a dialog) has a state half made,
+// and the write waits for it to end.
+#include "ui/keeping.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <optional>
+
+#include "platform/gate.h"
+#include "platform/state_store.h"
+#include "play/kept.h"
+#include "play/status.h"
+#include "ui/UGlowny.h"
+
+namespace {
+
+bool keepPending = false;
+std::optional<TKeptGame> offered;  // the interrupted game, while it is offered
+
+void KeepNow() {
+  if (ResumeOffered) return;
+  if (CommandRunning()) {
+    QTimer::singleShot(30, FGlowny, KeepNow);
+    return;
+  }
+  keepPending = false;
+  KeepState(KeptBytes());
+}
+
+// A file that is no kept game of this build is left for the player to look
+// at, under another name, and play starts as if there were none.
+void SetAside() {
+  const QString moved = SetStateAside();
+  ShowStatus(moved.isEmpty() ? "Zapisana gra jest uszkodzona i nie da się jej odłożyć"
+                             : "Zapisana gra była uszkodzona; odłożono ją jako „" +
+                                   QFileInfo(moved).fileName() + "”");
+}
+
+}  // namespace
+
+void StartKeeping() {
+  SetStateErrorReport(
+      [](const QString& reason) { ShowStatus("Gra nie będzie zachowana: " + reason); });
+  const TStateFile file = ReadStateFile(MaxKeptGameSize());
+  if (file.Kind == TStateFile::sfNone) return;
+  if (file.Kind != TStateFile::sfRead) {
+    SetAside();
+    return;
+  }
+  TKeptRead read = ReadKeptGame(file.Bytes);
+  if (read.Verdict != kvRead) {
+    SetAside();
+    return;
+  }
+  if (!WorthResuming(read.Game)) return;
+  offered = std::move(read.Game);
+  ResumeOffered = true;
+  ShowStandingStatus();
+}
+
+void KeepSoon() {
+  if (keepPending || ResumeOffered) return;
+  keepPending = true;
+  QTimer::singleShot(0, FGlowny, KeepNow);
+}
+
+bool ResumeKeptGame() {
+  if (!ResumeOffered || !offered) return false;
+  const TKeptGame game = std::move(*offered);
+  offered.reset();
+  ResumeGame(game);
+  return true;
+}
+
+void FinishKeeping() {
+  if (keepPending && !ResumeOffered && !CommandRunning()) {
+    keepPending = false;
+    KeepState(KeptBytes());
+  }
+  WaitStateKept();
+}

@@ -1,0 +1,21 @@
+// The game kept on disk while it is played, and offered back at start-up:
+// after every change the window shows, once no command runs, the state of
+// play goes to the store's worker, which replaces the file whole off the
+// window's thread. A game interrupted in play is offered in the status line
+// until the player starts a board or takes it back with Ctrl+R or a click on
+// that line. A damaged file is set aside and said so; a folder that cannot be
+// written is said once, and play goes on.
+#pragma once
+
+// Reads the kept game, offers it or sets it aside, and arranges the report of
+// a folder that cannot be written. Call once the window's first frame is up.
+void StartKeeping();
+// Something the state of play keeps has changed: keep it once the running
+// command has ended. Nothing is written while an interrupted game is offered.
+void KeepSoon();
+// Ctrl+R, or a click on the status line while it offers the interrupted
+// game: brings that game back. True when it did.
+bool ResumeKeptGame();
+// The window closes: the last change is handed over now and written before
+// the program ends.
+void FinishKeeping();
