@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "generator.h"
 #include "platform/assets.h"
 #include "platform/cues.h"
+#include "platform/state_store.h"
 #include "play/state.h"
 #include "random.h"
 #include "rules.h"
@@ -22,6 +24,11 @@
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every test keeps its game in a folder of its own: no test is offered
+    // another's interrupted game.
+    ResetStateStore();
+    stateHome = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_STATE_HOME", stateHome->path().toUtf8());
     ResetBoardModel();
     ResetPlayState();
     ScriptRandom({});
@@ -34,6 +41,7 @@ class WindowTest : public ::testing::Test {
 
   void TearDown() override {
     window.reset();
+    ResetStateStore();
     ScriptRandom({});
   }
 
@@ -138,6 +146,7 @@ class WindowTest : public ::testing::Test {
     return inner == strip->copy(30 * (digit - 1) + 2, 2, 26, 26);
   }
 
+  std::unique_ptr<QTemporaryDir> stateHome;
   std::unique_ptr<TFGlowny> window;
   std::vector<QString> openedDocuments;
 };

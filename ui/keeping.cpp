@@ -40,6 +40,8 @@ void SetAside() {
 }  // namespace
 
 void StartKeeping() {
+  keepPending = false;
+  offered.reset();
   SetStateErrorReport(
       [](const QString& reason) { ShowStatus("Gra nie będzie zachowana: " + reason); });
   const TStateFile file = ReadStateFile(MaxKeptGameSize());

@@ -30,6 +30,7 @@
 
 // Xlib's macros (None, Bool, Status...) must not meet GoogleTest's templates.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -53,6 +54,10 @@ struct State {
   // Column-major like the game: cell (x, y) at (x - 1) * 9 + (y - 1).
   int Value(int x, int y) const { return fields.at("values")[(x - 1) * 9 + (y - 1)] - '0'; }
   bool Given(int x, int y) const { return fields.at("givens")[(x - 1) * 9 + (y - 1)] == '1'; }
+  // The bits of the notes in cell (x, y): bit d for the small digit d.
+  int Notes(int x, int y) const {
+    return std::stoi(fields.at("notes").substr(3 * ((x - 1) * 9 + (y - 1)), 3), nullptr, 16);
+  }
   // Quiet: no command runs and no input is held or still on its way.
   bool Quiet(int input) const {
     return Int("input") >= input && !Int("running") && !Int("holding");
@@ -540,6 +545,85 @@ TEST_F(Desktop, DigitsTypeWithShiftOrCtrlHeld) {
     Key(XK_Delete);
     EXPECT_EQ(Settled().Value(x, y), 0);
   }
+}
+
+// Undo, redo and notes by the keys, through the X server: Ctrl+Z takes a
+// digit back, Ctrl+Shift+Z and Ctrl+Y put it back, N turns note mode on and
+// off (said in the status line), and a note shows as a small slate digit in
+// its place in the cell.
+TEST_F(Desktop, UndoRedoAndNotesByTheKeys) {
+  const State dealt = Deal();
+  const auto [x, y] = dealt.Cursor();
+  const int digit = FittingDigit(dealt, x, y);
+  ASSERT_NE(digit, 0);
+  const auto chord = [this](std::initializer_list<KeySym> held, KeySym key) {
+    for (KeySym h : held) KeyEdge(h, true);
+    Key(key);
+    for (KeySym h : held) KeyEdge(h, false);
+    return Settled();
+  };
+  Key(XK_0 + digit);
+  EXPECT_EQ(Settled().Value(x, y), digit);
+  EXPECT_EQ(chord({XK_Control_L}, XK_z).Value(x, y), 0);
+  EXPECT_EQ(chord({XK_Control_L, XK_Shift_L}, XK_z).Value(x, y), digit);
+  EXPECT_EQ(chord({XK_Control_L}, XK_z).Value(x, y), 0);
+  EXPECT_EQ(chord({XK_Control_L}, XK_y).Value(x, y), digit);
+  Key(XK_Delete);
+  EXPECT_EQ(Settled().Value(x, y), 0);
+
+  Key(XK_n);
+  Settled();
+  EXPECT_EQ(StatusLine(), "Notatki");
+  Key(XK_1);
+  EXPECT_EQ(Settled().Notes(x, y), 1 << 1);
+  EXPECT_EQ(Settled().Value(x, y), 0);
+  // The small 1 in the top left of the cell, in slate blue.
+  const auto [cx, cy] = Where("cell " + std::to_string(x) + " " + std::to_string(y));
+  XImage* square =
+      XGetImage(display, DefaultRootWindow(display), cx - 13, cy - 13, 8, 8, AllPlanes, ZPixmap);
+  ASSERT_NE(square, nullptr);
+  int ink = 0;
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 8; ++j) {
+      const unsigned long p = XGetPixel(square, i, j);
+      const int r = int(p >> 16 & 0xff), b = int(p & 0xff);
+      ink += b - r > 40;
+    }
+  XDestroyImage(square);
+  EXPECT_GE(ink, 4) << "no note drawn";
+  Key(XK_n);
+  Settled();
+  EXPECT_EQ(StatusLine(), "");
+}
+
+// Pulled out from under the player: the game killed at once (kill -9) comes
+// back, offered at the next start and taken with Ctrl+R, as it stood.
+TEST_F(Desktop, AKilledGameComesBackWithCtrlR) {
+  const State dealt = Deal();
+  const auto [x, y] = dealt.Cursor();
+  const int digit = FittingDigit(dealt, x, y);
+  ASSERT_NE(digit, 0);
+  Key(XK_0 + digit);
+  const State played = Settled();
+  // The write runs off the window's thread: give it a moment, as a player
+  // reaching for the plug would.
+  std::this_thread::sleep_for(300ms);
+  game.Stop();
+  sent = 0;
+  game.Start({LOMIZA_PROBE}, displayName);
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }));
+  ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
+  EXPECT_EQ(StatusLine(), "Ctrl+R: wróć do przerwanej gry");
+  MoveTo(Where("ImPlansza"));
+  KeyEdge(XK_Control_L, true);
+  Key(XK_r);
+  KeyEdge(XK_Control_L, false);
+  const State back = Settled();
+  EXPECT_EQ(back.fields.at("values"), played.fields.at("values"));
+  EXPECT_EQ(back.fields.at("givens"), played.fields.at("givens"));
+  EXPECT_EQ(back.Cursor(), played.Cursor());
+  EXPECT_EQ(back.Int("mode"), 1);
+  EXPECT_EQ(StatusLine(), "");
 }
 
 // The X clipboard with another program on the other side: xclip puts text

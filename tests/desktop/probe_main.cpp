@@ -23,6 +23,7 @@
 
 #include "board.h"
 #include "platform/gate.h"
+#include "play/notes.h"
 #include "play/state.h"
 #include "render/painter.h"
 #include "ui/UGlowny.h"
@@ -75,11 +76,12 @@ void Answer(const std::string& line) {
 }
 
 std::string State() {
-  std::string values, givens;
+  std::string values, givens, notes;
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y) {
       values += char('0' + (Board(x, y).Filled ? Board(x, y).Value : 0));
       givens += Board(x, y).Given ? '1' : '0';
+      for (int shift : {8, 4, 0}) notes += "0123456789abcdef"[NotesAt({x, y}) >> shift & 0xf];
     }
   char head[400];
   std::snprintf(head, sizeof head,
@@ -96,7 +98,7 @@ std::string State() {
   if (FocusStop() == FGlowny->ImPlansza) focus = "Plansza";
   if (focus.isEmpty()) focus = qobject_cast<QLabel*>(FocusStop())->text();
   focus.replace(' ', '_');
-  return std::string(head) + " values=" + values + " givens=" + givens +
+  return std::string(head) + " values=" + values + " givens=" + givens + " notes=" + notes +
          " focus=" + focus.toStdString();
 }
 

@@ -1,6 +1,6 @@
 // Undo, redo and the player's notes, with no window: what a step is, where the
 // cursor goes, what a board start forgets and what a bookmark keeps, and what
-// the view shows of notes.
+// the view shows of notes; and the game kept between runs.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +12,7 @@
 #include "play/commands.h"
 #include "play/history.h"
 #include "play/input.h"
+#include "play/kept.h"
 #include "play/notes.h"
 #include "play/state.h"
 #include "random.h"
@@ -217,6 +218,62 @@ TEST_F(HistoryAndNotes, BookmarksKeepTheirNotes) {
   EXPECT_EQ(NotesAt({1, 1}), 0) << "the locked board has no notes";
   NewEmptyBoard();
   EXPECT_TRUE(BookmarkNotes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The game as the kept file has it, and as it stands after coming back.
+class KeptGame : public HistoryAndNotes {};
+
+TEST_F(KeptGame, AGameInPlayComesBackWholeToTheByte) {
+  TypeAt({2, 2}, 4);
+  LockEntered();
+  ToggleNoteMode();
+  TypeAt({1, 1}, 3);
+  ToggleNoteMode();
+  InsertBookmarkCommand();
+  TypeAt({1, 1}, 7);
+  TypeAt({9, 9}, 1);
+  UndoStep();
+  MenuMode = mmAssistFile;
+  const std::string kept = KeptBytes();
+  const TBoard board = Board;
+
+  const TKeptRead read = ReadKeptGame(kept);
+  ASSERT_EQ(read.Verdict, kvRead);
+  ASSERT_TRUE(WorthResuming(read.Game));
+  ResetBoardModel();
+  ResetPlayState();
+  view = TRecordingView();
+  ResumeGame(read.Game);
+
+  EXPECT_EQ(KeptBytes(), kept);
+  EXPECT_TRUE(SameBoard(Board, board));
+  EXPECT_EQ(view.Shown({1, 1}), (TRecordingView::TShown{7, dsBronze}));
+  EXPECT_EQ(view.Shown({2, 2}), (TRecordingView::TShown{4, dsRed}));
+  EXPECT_EQ(view.Framed(fkCursor), Cursor);
+  EXPECT_EQ(view.menu, mmAssistFile);
+  EXPECT_EQ(view.starts.back(), bsResumed);
+  ASSERT_TRUE(RedoStep()) << "the history came back with the game";
+  EXPECT_EQ(Board(9, 9).Value, 1);
+  ChooseBookmark(1);
+  EXPECT_EQ(NotesAt({1, 1}), Bits({3})) << "and the bookmarks with their notes";
+}
+
+TEST_F(KeptGame, NothingOutOfPlayIsOffered) {
+  EXPECT_TRUE(WorthResuming(ReadKeptGame(KeptBytes()).Game)) << "typing a puzzle in is play";
+  ResetPlayState();
+  ResetBoardModel();
+  EXPECT_FALSE(WorthResuming(ReadKeptGame(KeptBytes()).Game)) << "no board yet";
+  QString solved =
+      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  solved[0] = '.';
+  ASSERT_TRUE(TakePuzzleText(solved));
+  TypeAt({1, 1}, 5);
+  EXPECT_EQ(PlayMode, pmNone);
+  EXPECT_FALSE(WorthResuming(ReadKeptGame(KeptBytes()).Game)) << "a finished game";
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// The kept game through the real window: a game closed in play is offered in
+// the status line at the next start and comes back with Ctrl+R; a damaged
+// file is set aside, said so, and offers nothing; a finished game offers
+// nothing.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+#include "../window_fixture.h"
+#include "platform/state_store.h"
+#include "play/clipboard.h"
+#include "play/status.h"
+#include "render/painter.h"
+#include "ui/access.h"
+
+namespace {
+
+class KeptWindow : public WindowTest {
+ protected:
+  // The window closed as the player closes it, then a new run of the game.
+  void Restart() {
+    window->close();
+    window.reset();
+    ResetBoardModel();
+    ResetPlayState();
+    window = std::make_unique<TFGlowny>();
+    window->show();
+    Settle();
+  }
+  QString Status() const { return window->LStatus->text(); }
+};
+
+TEST_F(KeptWindow, AGameClosedInPlayIsOfferedAndComesBackWithCtrlR) {
+  Click(window->LLatwo);
+  const int digit = FittingDigit();
+  ASSERT_NE(digit, 0);
+  Type(char('0' + digit));
+  const TBoard board = Board;
+  const TCellPos cursor = Cursor;
+  Restart();
+  EXPECT_EQ(Status(), "Ctrl+R: wróć do przerwanej gry");
+  EXPECT_FALSE(BoardShown) << "start-up stays as it is";
+
+  Key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(std::memcmp(&Board, &board, sizeof Board), 0);
+  EXPECT_EQ(Cursor, cursor);
+  EXPECT_EQ(PlayMode, pmGame);
+  EXPECT_TRUE(window->LrozdajPonownie->isEnabled());
+  EXPECT_EQ(Status(), "");
+  const QPoint o = CellOrigin(cursor);
+  EXPECT_TRUE(GlyphShows(o.x(), o.y(), SpriteBronze, digit));
+}
+
+TEST_F(KeptWindow, ANewBoardEndsTheOfferAndAFinishedGameMakesNone) {
+  Click(window->LPomocnik);
+  Click(window->LNowaPustaPlansza);
+  Restart();
+  EXPECT_TRUE(ResumeOffered);
+  Click(window->LLatwo);
+  EXPECT_FALSE(ResumeOffered);
+  EXPECT_EQ(Status(), "");
+  Key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(PlayMode, pmGame) << "nothing to resume any more";
+
+  // Finished: a paste of a whole grid stands out of play.
+  QString grid;
+  for (int y = 0; y < 9; ++y) grid += BaseGrids[0][y];
+  ASSERT_TRUE(TakePuzzleText(grid));
+  Restart();
+  EXPECT_FALSE(ResumeOffered);
+}
+
+TEST_F(KeptWindow, ADamagedFileIsSetAsideAndSaidSo) {
+  window->close();
+  window.reset();
+  QFile file(StateFilePath());
+  ASSERT_TRUE(QFileInfo(StateFolder()).isDir() || QDir().mkpath(StateFolder()));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("LomizaK\nnot a game");
+  file.close();
+  ResetPlayState();
+  window = std::make_unique<TFGlowny>();
+  window->show();
+  Settle();
+  EXPECT_FALSE(ResumeOffered);
+  EXPECT_TRUE(Status().startsWith("Zapisana gra była uszkodzona; odłożono ją jako „state.damaged-"))
+      << Status().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(StateFilePath()));
+}
+
+}  // namespace
+
+namespace {
+
+// What a screen reader hears of a cell carries its notes.
+TEST_F(KeptWindow, ACellsNameCarriesItsNotes) {
+  Click(window->LPomocnik);
+  Click(window->LNowaPustaPlansza);
+  PressCell(5, 3);
+  Key(Qt::Key_N);
+  for (char d : {'7', '1', '4'}) Type(d);
+  EXPECT_EQ(CellName({5, 3}), "Wiersz 3, kolumna 5: pusta, notatki 1, 4, 7");
+  EXPECT_EQ(Status(), "Notatki");
+}
+
+}  // namespace
