@@ -211,7 +211,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The deals and sweeps draw from a source the input seeds.
   SeedRandom(in.Next());
   ScriptRandom({});
-  while (in.size) {
+  // Bounded, so every input costs about the same: 64 steps reach five
+  // bookmarks, a finished game and a long history alike.
+  for (int steps = 0; in.size && steps < 64; ++steps) {
     Step(in);
     FUZZ_HOLDS(invariants::BrokenBoardFact());
     FUZZ_HOLDS(invariants::BrokenFlagFact());

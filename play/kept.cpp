@@ -4,6 +4,7 @@
 #include "play/kept.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "play/bookmarks.h"
 #include "play/history.h"
@@ -18,7 +19,10 @@ namespace {
 
 struct TMirror {
   TKeptGame game;
-  std::vector<const TSnapshot*> states;  // the history's states game holds, in order
+  // The history's states game holds, in order. Held, not merely pointed at:
+  // a state the history drops stays alive here until the next keeping, so no
+  // new state can take its address and pass for it.
+  std::vector<std::shared_ptr<const TSnapshot>> states;
   uint64_t start = 1;                    // changes whenever a kept state goes
   TKeptWriter writer;
 };
@@ -32,7 +36,7 @@ TMirror& Mirror() {
 // history's encoding afresh.
 void MirrorHistory(TMirror& m) {
   size_t same = 0;
-  while (same < m.states.size() && same < History.size() && m.states[same] == History[same].get())
+  while (same < m.states.size() && same < History.size() && m.states[same] == History[same])
     ++same;
   if (same < m.states.size()) {
     ++m.start;
@@ -40,7 +44,7 @@ void MirrorHistory(TMirror& m) {
     m.game.History.resize(same);
   }
   for (size_t i = same; i < History.size(); ++i) {
-    m.states.push_back(History[i].get());
+    m.states.push_back(History[i]);
     m.game.History.push_back(*History[i]);
   }
   m.game.HistoryAt = HistoryAt;
