@@ -38,7 +38,7 @@ QString Reason(int error) {
 
 QString FolderFromEnvironment() {
   const QString home = qEnvironmentVariable("XDG_STATE_HOME");
-  // The base directory specification counts a relative path as unset.
+  // XDG's base directory rules count a relative path as unset.
   const QString base =
       QDir::isAbsolutePath(home) ? home : QDir::homePath() + QStringLiteral("/.local/state");
   return QDir::cleanPath(base + QStringLiteral("/lomiza"));
@@ -56,7 +56,7 @@ struct TJob {
   std::string Bytes;
 };
 
-// The folder, made 0700 as the base directory specification asks when
+// The folder, made 0700 as XDG's base directory rules ask when
 // missing; returns 0 or the errno of the failure.
 int MakeFolder(const std::string& folder) {
   std::error_code ignored;
