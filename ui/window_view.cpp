@@ -90,7 +90,6 @@ void TWindowView::PanelClosed(TPanel panel) {
 }
 
 void TWindowView::Status(const QString& text) {
-  KeepSoon();
   FGlowny->LStatus->setText(text);
   // A running countdown is not restarted: the text goes when the first one ends.
   if (!FGlowny->TZegar->isActive()) FGlowny->TZegar->start();

@@ -891,7 +891,11 @@ class DesktopFifo : public DesktopFile {
     Click(Where("LTrudno"));
     EXPECT_TRUE(Poll([](const State& s) { return s.Int("level") == 3; }, 1500ms))
         << "the click on Trudna went unanswered";
-    EXPECT_EQ(Settled().Int("mode"), 1);
+    // Keys typed into the dialog went to the dialog, not all through the
+    // game's count of input: the deal is awaited by its state instead.
+    EXPECT_TRUE(Poll([](const State& s) {
+      return s.Int("mode") == 1 && !s.Int("running") && !s.Int("holding");
+    })) << "the deal did not end";
   }
 
   std::string fifo;
