@@ -347,6 +347,7 @@ class TAccessView : public TView {
     Post();
   }
   void PanelOpened(TPanel panel) override {
+    if (!QAccessible::isActive()) return;
     if (panel == pnPalette)
       Speak(PaletteWords());
     else if (panel == pnRequest)
