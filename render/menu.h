@@ -7,7 +7,7 @@
 
 class TImage;
 
-// The menu row of a mode in the per-mode tables; false for no menu mode.
+// True for the four menu modes, the only ones the tables below know.
 bool IsMenuMode(TMenuMode mode);
 // Index 0..3 of a mode in the per-mode tables: 1, 11, 2, 21.
 int MenuColumn(TMenuMode mode);
