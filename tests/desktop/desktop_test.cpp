@@ -262,9 +262,15 @@ class Desktop : public ::testing::Test {
   void KeyEdge(KeySym sym, bool down) {
     const KeyCode code = XKeysymToKeycode(display, sym);
     ASSERT_NE(code, 0) << sym;
+    // X11 repeats a held key as a release and a press of one time stamp, and
+    // the probe counts such a press as a repeat. A press of the key just
+    // released (Ctrl of one chord, then of the next) waits for the server's
+    // millisecond clock to move on, as any finger would.
+    if (down && code == lastReleased) std::this_thread::sleep_for(3ms);
     XTestFakeKeyEvent(display, code, down, CurrentTime);
     XSync(display, False);
     sent += down;  // the game's report counts key presses only
+    if (!down) lastReleased = code;
   }
 
   void Key(KeySym sym) {
@@ -353,6 +359,7 @@ class Desktop : public ::testing::Test {
   Child server, game;
   std::string stateHome;  // XDG_STATE_HOME of the game under test
   int sent = 0;
+  KeyCode lastReleased = 0;  // the key of the last release
   std::vector<std::string> arguments;  // the game's command line after its name
 
  private:
