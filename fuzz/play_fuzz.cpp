@@ -50,6 +50,7 @@ class TScreen : public TView {
 };
 
 TScreen screen;
+int dealsLeft = 0;  // deals the current input may still make
 
 std::string BrokenScreenFact() {
   if (PaletteOpen != screen.Open(pnPalette)) return "palette open differs from the screen";
@@ -106,10 +107,16 @@ void Step(Input& in) {
   const uint8_t op = in.Next();
   switch (op % 16) {
     case 0:
-      // A deal is the dearest step (a new solution, a mask, three reseeds):
-      // three in sixteen of these bytes deal, the rest restart.
-      if (GameMenu() && op / 16 < 3) {
+      // A deal is the dearest step (a new solution, a mask, three reseeds),
+      // and the zero byte that asks for one is the byte mutation writes most:
+      // grown corpora dealt eight times an input. Two deals an input reach a
+      // deal after a deal; past them, and in three in sixteen of these bytes,
+      // the step restarts. Each deal is the one of the millisecond the next
+      // byte gives.
+      if (GameMenu() && op / 16 < 3 && dealsLeft > 0) {
+        --dealsLeft;
         Level = 1 + op / 16;
+        SetTimeOfDay(in.Next() * 338'000);
         StartLevelGame();
       } else if (GameMenu() && RestartEnabled) {
         RestartCommand();
@@ -208,9 +215,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   screen = TScreen();
   SetView(&screen);
   Input in{data, size};
-  // The deals and sweeps draw from a source the input seeds.
-  SeedRandom(in.Next());
+  // The deals and sweeps draw from a source the input seeds, and every
+  // reseed reads a time of day the input gives, never the clock: an input
+  // plays the same game each time it runs.
+  const uint8_t seed = in.Next();
+  SeedRandom(seed);
+  SetTimeOfDay(seed * 338'000);
   ScriptRandom({});
+  dealsLeft = 2;
   // Bounded, so every input costs about the same: 64 steps reach five
   // bookmarks, a finished game and a long history alike.
   for (int steps = 0; in.size && steps < 64; ++steps) {
