@@ -30,7 +30,7 @@ struct Cells {
   int device[9] = {};
 };
 
-Cells CellsOf(TAxis axis, double factor) {
+Cells MakeCells(TAxis axis, double factor) {
   const TFactorLayout& l = LayoutOf(factor);
   Cells c;
   switch (axis) {
@@ -71,6 +71,24 @@ Cells CellsOf(TAxis axis, double factor) {
   return c;
 }
 
+constexpr int kAxes = int(TAxis::Strip) + 1;
+
+// A surface maps the corners of every stroke it draws through its axes, so
+// the cells of the supported factors are worked out once.
+const Cells& CellsOf(TAxis axis, double factor) {
+  static const auto made = [] {
+    std::array<std::array<Cells, kAxes>, kLayouts.size()> table;
+    for (size_t i = 0; i < kLayouts.size(); ++i)
+      for (int a = 0; a < kAxes; ++a) table[i][a] = MakeCells(TAxis(a), kLayouts[i].factor);
+    return table;
+  }();
+  for (size_t i = 0; i < kLayouts.size(); ++i)
+    if (kLayouts[i].factor == factor) return made[i][int(axis)];
+  thread_local Cells other;
+  other = MakeCells(axis, factor);
+  return other;
+}
+
 int Shared(int part, int whole, int deviceWhole) {
   return static_cast<int>(std::floor(double(part) * deviceWhole / whole + 0.5));
 }
@@ -97,6 +115,8 @@ double NearestFactor(double asked) {
 }
 
 const TFactorLayout& LayoutOf(double factor) {
+  for (const TFactorLayout& l : kLayouts)
+    if (l.factor == factor) return l;
   const double nearest = NearestFactor(factor);
   for (const TFactorLayout& l : kLayouts)
     if (l.factor == nearest) return l;
@@ -118,7 +138,10 @@ QSize DeviceSize(double factor, QSize logical) {
 }
 
 int ToDevice(TAxis axis, double factor, int logical) {
-  const Cells c = CellsOf(axis, factor);
+  // At the whole factors the table is the 100 % one times the factor, and so
+  // is every position on it.
+  if (factor == 1.0 || factor == 2.0 || factor == 3.0) return logical * static_cast<int>(factor);
+  const Cells& c = CellsOf(axis, factor);
   if (c.count == 0) return DevicePixels(factor, logical);
   const TFactorLayout& l = LayoutOf(factor);
   if (logical < c.logical[0]) return c.device[0] - DevicePixels(factor, c.logical[0] - logical);

@@ -134,7 +134,7 @@ void TImage::Back(double newFactor) {
     picture.fill(Qt::black);
     picture.setDevicePixelRatio(factor);
   }
-  for (const Stroke& stroke : strokes) Paint(stroke);
+  Paint(strokes);
   update();
 }
 
@@ -148,15 +148,18 @@ void TImage::ShowPicture(const QString& name) {
 }
 
 // Strokes are placed in device pixels by the layout; the painter works on
-// the canvas's own pixels, so nothing is resampled.
-void TImage::Paint(const Stroke& stroke) {
+// the canvas's own pixels, so nothing is resampled. One painter serves them
+// all: opening one costs more than a frame's four bars.
+void TImage::Paint(std::span<const Stroke> some) {
   picture.setDevicePixelRatio(1);
   QPainter p(&picture);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  const QRect to = DeviceRect(columns, rows, factor, stroke.to);
-  if (stroke.art.isNull()) {
-    p.fillRect(to, stroke.colour);
-  } else {
+  for (const Stroke& stroke : some) {
+    const QRect to = DeviceRect(columns, rows, factor, stroke.to);
+    if (stroke.art.isNull()) {
+      p.fillRect(to, stroke.colour);
+      continue;
+    }
     const QImage& art = ArtAtFactor(stroke.art, factor);
     // A digit strip's cells are the layout's cells; other art rounds.
     const TAxis axis = ArtName(art).startsWith("sprites/") ? TAxis::Strip : TAxis::Plain;
@@ -186,19 +189,21 @@ QRect TImage::Repainted(const QRect& logical) const {
 void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at) {
   Scale();
   const Stroke stroke{source, from, QRect(at, from.size()), {}};
-  Paint(stroke);
+  Paint({&stroke, 1});
   Remember(stroke);
   update(Repainted(stroke.to));
 }
 
 void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
   Scale();
+  std::vector<Stroke> bars;
+  bars.reserve(rects.size());
+  for (const QRect& r : rects) bars.push_back({{}, {}, r, colour});
+  Paint(bars);
   QRect changed;
-  for (const QRect& r : rects) {
-    const Stroke stroke{{}, {}, r, colour};
-    Paint(stroke);
-    Remember(stroke);
-    changed |= Repainted(r);
+  for (Stroke& bar : bars) {
+    changed |= Repainted(bar.to);
+    Remember(std::move(bar));
   }
   update(changed);
 }

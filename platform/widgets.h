@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QRegion>
 #include <QWidget>
+#include <span>
 #include <vector>
 
 #include "input_codes.h"
@@ -100,7 +101,7 @@ class TImage : public QWidget {
     QColor colour;
   };
   void Back(double factor);
-  void Paint(const Stroke& stroke);
+  void Paint(std::span<const Stroke> some);
   void Remember(Stroke stroke);
   void ShowCanvas(QPainter& p);
   QRect Repainted(const QRect& logical) const;
