@@ -23,6 +23,7 @@ int depth = 0;            // open command scopes, inner loops included
 bool waited = false;      // the outermost command has run an inner loop
 bool delivering = false;  // the gate is handing input over, outside any inner loop
 int commandsRun = 0;
+std::function<void()> commandEnded;
 
 bool IsUserInput(QEvent::Type t) {
   switch (t) {
@@ -238,7 +239,9 @@ void OpenScope() {
 
 void CloseScope() {
   if (depth == 1 && waited) ++commandsRun;
-  if (--depth == 0 && gate && gate->Holds()) gate->AskForReplay();
+  if (--depth > 0) return;
+  if (gate && gate->Holds()) gate->AskForReplay();
+  if (commandEnded) commandEnded();
 }
 
 }  // namespace
@@ -275,6 +278,10 @@ bool HoldsInput() {
 
 int CommandsRun() {
   return commandsRun;
+}
+
+void SetCommandEndHook(std::function<void()> hook) {
+  commandEnded = std::move(hook);
 }
 
 // An inner loop opens a scope of its own; at depth 0 it is the whole command.

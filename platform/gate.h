@@ -62,6 +62,9 @@ bool TakeCloseRequest();
 
 // True while a command runs, inside a wait or a modal dialog: input waits.
 bool CommandRunning();
+// Called each time the outermost command has ended, before any held input
+// runs; one hook, the last one set.
+void SetCommandEndHook(std::function<void()> hook);
 // True while input waits for its turn.
 bool HoldsInput();
 // How many commands that waited (a board start, a clash, a timed picture)

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -107,6 +108,8 @@ int RemoveFile(const TJob& job) {
   return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
+constexpr std::chrono::milliseconds kWriteSpacing{100};
+
 class TStore {
  public:
   ~TStore() {
@@ -119,17 +122,30 @@ class TStore {
   }
 
   void Hand(TJob job) {
+    bool idleWorker;
     {
       std::lock_guard lock(m);
       pending = std::move(job);
       if (!worker.joinable()) worker = std::thread([this] { Run(); });
+      idleWorker = waiting;
     }
-    wake.notify_one();
+    // Waking a thread is a system call and, on a virtual machine, dearer than
+    // the rest of a keystroke: a worker that writes or pauses finds the bytes
+    // when it next looks.
+    if (idleWorker) wake.notify_one();
   }
 
   void WaitIdle() {
     std::unique_lock lock(m);
+    hurry = true;
+    wake.notify_one();
     idle.wait(lock, [this] { return !pending && !busy; });
+    hurry = false;
+  }
+
+  bool Occupied() {
+    std::lock_guard lock(m);
+    return pending || busy || pausing;
   }
 
   void SetReport(std::function<void(const QString&)> r) {
@@ -154,7 +170,9 @@ class TStore {
   void Run() {
     std::unique_lock lock(m);
     for (;;) {
+      waiting = true;
       wake.wait(lock, [this] { return pending || stop; });
+      waiting = false;
       if (!pending) return;
       TJob job = std::move(*pending);
       pending.reset();
@@ -169,6 +187,13 @@ class TStore {
         Post(Reason(error));
       }
       if (!pending) idle.notify_all();
+      // A burst of changes (a held key, the assistant's passes) is written a
+      // few times a second, not once a change: the disk and its interrupts
+      // stay off the game's back, and what waits is the newest state, a tenth
+      // of a second at most. Anyone waiting for the file cuts the pause.
+      pausing = true;
+      wake.wait_for(lock, kWriteSpacing, [this] { return stop || hurry; });
+      pausing = false;
     }
   }
 
@@ -185,6 +210,9 @@ class TStore {
   bool busy = false;
   bool stop = false;
   bool reported = false;
+  bool hurry = false;    // someone waits for the file: no pause between writes
+  bool waiting = false;  // the worker sleeps until bytes come
+  bool pausing = false;  // the worker rests after a write
   std::function<void(const QString&)> report;
   std::thread worker;
 };
@@ -231,6 +259,10 @@ void KeepState(std::string bytes) {
 
 void ForgetState() {
   Store().Hand({true, FolderBytes(), {}});
+}
+
+bool StateStoreOccupied() {
+  return Store().Occupied();
 }
 
 void WaitStateKept() {

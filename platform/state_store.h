@@ -8,8 +8,9 @@
 // whole (a temporary file in the same folder, fsync, rename, fsync of the
 // folder), so the disk never delays a key, and a crash or kill -9 at any
 // moment leaves either the old file or the new one. While the worker writes,
-// newer bytes replace older ones still waiting, so a burst of changes costs
-// one write more, not one write each.
+// and for a tenth of a second after each write, newer bytes replace older
+// ones still waiting, so a burst of changes costs a few writes a second, not
+// one write each; what a crash can lose is the newest tenth of a second.
 //
 // Functions here are called from the game's thread.
 #pragma once
@@ -29,6 +30,11 @@ void KeepState(std::string bytes);
 
 // Removes the file, in its turn after any write handed over before.
 void ForgetState();
+
+// True while bytes handed now would wait: the worker writes, rests after a
+// write, or holds bytes handed before. The game then makes its bytes later,
+// once, rather than for every change of a burst.
+bool StateStoreOccupied();
 
 // Blocks until everything handed over is on disk (or has failed). Called at
 // shutdown, before the application object goes, and by tests.

@@ -4,6 +4,7 @@
 #include "play/kept.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 
 #include "play/bookmarks.h"
@@ -33,11 +34,16 @@ TMirror& Mirror() {
 }
 
 // Copies the states the mirror lacks; a state gone or replaced starts the
-// history's encoding afresh.
+// history's encoding afresh. The history changes at its ends alone: a change
+// cuts the states undone and puts its own on the end, a full history drops
+// its oldest, a board start begins it anew. What the mirror shares with it
+// is therefore a run from the front, found from that run's far end, a step
+// or two from where the mirror ends: keeping costs no walk over the history.
 void MirrorHistory(TMirror& m) {
-  size_t same = 0;
-  while (same < m.states.size() && same < History.size() && m.states[same] == History[same])
-    ++same;
+  size_t same = std::min(m.states.size(), History.size());
+  if (same > 0 && m.states.front() != History.front()) same = 0;
+  while (same > 0 && m.states[same - 1] != History[same - 1]) --same;
+  assert(std::equal(m.states.begin(), m.states.begin() + ptrdiff_t(same), History.begin()));
   if (same < m.states.size()) {
     ++m.start;
     m.states.resize(same);

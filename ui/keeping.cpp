@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <optional>
+#include <utility>
 
 #include "platform/gate.h"
 #include "platform/state_store.h"
@@ -18,10 +19,19 @@ namespace {
 bool keepPending = false;
 std::optional<TKeptGame> offered;  // the interrupted game, while it is offered
 
+bool retryArmed = false;  // a later look is due
+
+// The file image of a long history is tens of kilobytes: while the store
+// is still busy with an earlier one it is not made, and one look a little
+// later makes it once for the whole burst of changes.
 void KeepNow() {
-  if (ResumeOffered) return;
-  if (CommandRunning()) {
-    QTimer::singleShot(30, FGlowny, KeepNow);
+  if (!keepPending || ResumeOffered) return;
+  if (CommandRunning() || StateStoreOccupied()) {
+    if (!std::exchange(retryArmed, true))
+      QTimer::singleShot(30, FGlowny, [] {
+        retryArmed = false;
+        KeepNow();
+      });
     return;
   }
   keepPending = false;
@@ -41,7 +51,9 @@ void SetAside() {
 
 void StartKeeping() {
   keepPending = false;
+  retryArmed = false;
   offered.reset();
+  SetCommandEndHook(KeepNow);
   SetStateErrorReport(
       [](const QString& reason) { ShowStatus("Gra nie będzie zachowana: " + reason); });
   const TStateFile file = ReadStateFile(MaxKeptGameSize());
@@ -64,7 +76,9 @@ void StartKeeping() {
 void KeepSoon() {
   if (keepPending || ResumeOffered) return;
   keepPending = true;
-  QTimer::singleShot(0, FGlowny, KeepNow);
+  // A change made by a command is kept as the command ends; one made from
+  // the event loop (a timer's) at the loop's next turn.
+  if (!CommandRunning()) QTimer::singleShot(0, FGlowny, KeepNow);
 }
 
 bool ResumeKeptGame() {

@@ -612,9 +612,9 @@ TEST_F(Desktop, AKilledGameComesBackWithCtrlR) {
   ASSERT_NE(digit, 0);
   Key(XK_0 + digit);
   const State played = Settled();
-  // The write runs off the window's thread: give it a moment, as a player
-  // reaching for the plug would.
-  std::this_thread::sleep_for(300ms);
+  // The write runs off the window's thread, a few times a second at most:
+  // give it a moment, as a player reaching for the plug would.
+  std::this_thread::sleep_for(1000ms);
   game.Stop();
   sent = 0;
   game.Start({LOMIZA_PROBE}, displayName);

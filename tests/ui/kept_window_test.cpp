@@ -3,11 +3,13 @@
 // file is set aside, said so, and offers nothing; a finished game offers
 // nothing.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
 
 #include "../window_fixture.h"
+#include "kept_game.h"
 #include "platform/state_store.h"
 #include "play/clipboard.h"
 #include "play/status.h"
@@ -69,6 +71,29 @@ TEST_F(KeptWindow, ANewBoardEndsTheOfferAndAFinishedGameMakesNone) {
   ASSERT_TRUE(TakePuzzleText(grid));
   Restart();
   EXPECT_FALSE(ResumeOffered);
+}
+
+// Changes that come while the store still writes or rests are kept once it
+// is free, as one write: the newest state reaches the disk with no close.
+TEST_F(KeptWindow, TheLastChangeOfABurstReachesTheDiskWhileThePlayGoesOn) {
+  Click(window->LLatwo);
+  const int digit = FittingDigit();
+  ASSERT_NE(digit, 0);
+  Type(char('0' + digit));
+  Key(Qt::Key_Delete);
+  Type(char('0' + digit));
+  const TBoard board = Board;
+  const auto kept = [&] {
+    QFile file(StateFilePath());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    const TKeptRead read = ReadKeptGame(std::string_view(bytes.constData(), size_t(bytes.size())));
+    return read.Verdict == kvRead && std::memcmp(&read.Game.Board, &board, sizeof board) == 0;
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!kept() && waited.elapsed() < 10000) QTest::qWait(20);
+  EXPECT_TRUE(kept()) << "the newest state is not on disk after " << waited.elapsed() << " ms";
 }
 
 TEST_F(KeptWindow, ADamagedFileIsSetAsideAndSaidSo) {
