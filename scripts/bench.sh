@@ -11,10 +11,15 @@
 #   * the game with Qt's accessibility bridge on, as under a screen reader (a
 #     private D-Bus session with the accessibility bus up), against the game
 #     without one, in the same alternation: first frame, memory and idling;
+#   * the game starting on a kept game that it offers back, against the
+#     game starting on none, in the same alternation;
 #   * every bench/*_bench program (Google Benchmark; the game's own timings
 #     run on an offscreen window with the waits at zero).
+# With BEFORE=DIR, the bench build of an earlier commit (its worktree's
+# build/bench), that build's game joins the alternation, today's start-ups
+# are set against it, and the two builds' typed digit runs in turns.
 # The figures depend on the machine; run it on an otherwise quiet one.
-# Usage: scripts/bench.sh [rounds]   (default 10 rounds of start-up pairs)
+# Usage: [BEFORE=DIR] scripts/bench.sh [rounds]   (default 10 rounds of start-ups)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
@@ -49,20 +54,36 @@ unset DBUS_SESSION_BUS_ADDRESS
 probe=$out/bench/first_frame
 game=$out/lomiza
 bare=$out/bench/minimal_window
+before=${BEFORE:+$(realpath "$BEFORE")}
+[[ -z $before || -x $before/lomiza ]] || { echo "no game in $before" >&2; exit 1; }
+
+# Where each run keeps its game: an empty folder, so no run offers what a
+# player or an earlier run left; and one holding a game interrupted in play,
+# which the runs that offer it only read.
+fresh_home=$out/state-fresh
+kept_home=$out/state-kept
+rm -rf "$kept_home"
+XDG_STATE_HOME=$kept_home "$out/bench/kept_file"
+fresh() {  # runs its arguments with an empty folder for the kept game
+  rm -rf "$fresh_home" && mkdir -p "$fresh_home"
+  XDG_STATE_HOME=$fresh_home "$@"
+}
 
 percents=(125 150 175 200 250 300)
 # Round 0 warms the file cache and fontconfig's cache and is not counted.
 runs=$out/startup.txt
 : >"$runs"
 for round in $(seq 0 "$rounds"); do
-  for who in game bare $(printf 'game%s ' "${percents[@]}") reader; do
+  for who in game bare $(printf 'game%s ' "${percents[@]}") reader kept ${before:+before}; do
     program=$game
     [[ $who == bare ]] && program=$bare
+    [[ $who == before ]] && program=$before/lomiza
     # The desktop's factor as Qt reads it on X: the Xft.dpi resource.
     percent=${who#game}
     [[ $who == game?* ]] && echo "Xft.dpi: $((96 * percent / 100))" | xrdb -merge
-    run=()
-    [[ $who == reader ]] && run=(reader)
+    run=(fresh)
+    [[ $who == reader ]] && run=(fresh reader)
+    [[ $who == kept ]] && run=(env "XDG_STATE_HOME=$kept_home")
     line=$("${run[@]}" "$probe" --settle 1000 -- "$program" 2>/dev/null)
     [[ $who == game?* ]] && xrdb -remove
     ((round > 0)) && echo "$who $line" >>"$runs"
@@ -96,6 +117,17 @@ for percent in "${percents[@]}"; do
   compare "Resident memory after start-up:" rss_kb MB 1024 1.6 "game$percent" game
 done
 echo
+echo "== The game starting on a kept game it offers, against starting on none"
+compare "Start-up to the first frame:" frame_ms ms 1 1.05 kept game
+compare "Resident memory after start-up:" rss_kb MB 1024 1.05 kept game
+if [[ -n $before ]]; then
+  echo
+  echo "== Today's game against the earlier build ($before)"
+  compare "Start-up to the first frame:" frame_ms ms 1 1.05 game before
+  compare "Resident memory after start-up:" rss_kb MB 1024 1.05 game before
+  compare "Start-up, a kept game to offer:" frame_ms ms 1 1.05 kept before
+fi
+echo
 echo "== The game under a screen reader against the game alone (accessibility bus, bridge on)"
 compare "Start-up to the first frame:" frame_ms ms 1 1.2 reader game
 echo "Resident memory after start-up:    reader $(median reader rss_kb | awk '{printf "%.1f", $1 / 1024}') MB"
@@ -104,9 +136,31 @@ idle() {  # the idle figures of one run: probe options -- program
     tr '\n' ' '
 }
 # "Łatwa" sits at (94, 64) of the menu panel, which sits at (38, 88).
-echo "Idle 10 s, game:    $(idle --click 132 152 --after 6000 -- "$game")"
+echo "Idle 10 s, game:    $(fresh idle --click 132 152 --after 6000 -- "$game")"
 echo "Idle 10 s, bare Qt: $(idle -- "$bare")"
-echo "Idle 10 s, game under a screen reader: $(reader idle --click 132 152 --after 6000 -- "$game")"
+echo "Idle 10 s, game under a screen reader: $(fresh reader idle --click 132 152 --after 6000 -- "$game")"
+
+if [[ -n $before ]]; then
+  echo
+  echo "== A typed digit, the earlier build and today's in turns (Google Benchmark)"
+  typed=$out/typed.txt
+  : >"$typed"
+  for round in $(seq "$rounds"); do
+    for who in before today; do
+      program=$out/bench/game_bench
+      [[ $who == before ]] && program=$before/bench/game_bench
+      QT_QPA_PLATFORM=offscreen "$program" --benchmark_filter='^BM_TypedDigitToPaintedCell' \
+        --benchmark_format=csv 2>/dev/null | grep '^"BM_' | tr -d '"' |
+        awk -F, -v who="$who" '{print who "/" $1, $3}' >>"$typed"
+    done
+  done
+  # The median time of each timing over the rounds, in microseconds.
+  sort -k1,1 -k2,2g "$typed" | awk '
+    $1 != name { if (name) report(); name = $1; n = 0 }
+    { v[++n] = $2 }
+    function report() { printf "%-44s %7.2f us, median of %d\n", name, n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2, n }
+    END { report() }'
+fi
 
 echo
 echo "== In-process timings (Google Benchmark)"
