@@ -7,6 +7,8 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/assets.h"
@@ -147,26 +149,63 @@ void TImage::ShowPicture(const QString& name) {
   update();
 }
 
-// Strokes are placed in device pixels by the layout; the painter works on
-// the canvas's own pixels, so nothing is resampled. One painter serves them
-// all: opening one costs more than a frame's four bars.
+namespace {
+
+// An opaque fill of an opaque canvas, or a piece of art in the canvas's own
+// opaque pixels copied one to one, is what the painter would write pixel for
+// pixel; done here, it costs no painter, which takes longer to open than a
+// digit's pixels take to copy.
+bool FillStraight(QImage& canvas, const QRect& to, const QColor& colour) {
+  if (canvas.format() != QImage::Format_RGB32 || colour.alpha() != 255) return false;
+  const QRect inside = to & canvas.rect();
+  const QRgb pixel = colour.rgba();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+    std::fill(row + inside.left(), row + inside.left() + inside.width(), pixel);
+  }
+  return true;
+}
+
+bool CopyStraight(QImage& canvas, const QPoint& at, const QImage& art, const QRect& from) {
+  if (canvas.format() != QImage::Format_RGB32 || art.format() != QImage::Format_RGB32 ||
+      !art.rect().contains(from) || !canvas.rect().contains(QRect(at, from.size())))
+    return false;
+  const size_t bytes = size_t(from.width()) * sizeof(QRgb);
+  for (int y = 0; y < from.height(); ++y)
+    std::memcpy(canvas.scanLine(at.y() + y) + size_t(at.x()) * sizeof(QRgb),
+                art.constScanLine(from.top() + y) + size_t(from.left()) * sizeof(QRgb), bytes);
+  return true;
+}
+
+}  // namespace
+
+// Strokes are placed in device pixels by the layout and drawn on the canvas's
+// own pixels, so nothing is resampled. A painter is opened only for a stroke
+// that needs one, and serves the rest.
 void TImage::Paint(std::span<const Stroke> some) {
   picture.setDevicePixelRatio(1);
-  QPainter p(&picture);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
+  std::optional<QPainter> p;
+  const auto painter = [&]() -> QPainter& {
+    if (!p) {
+      p.emplace(&picture);
+      p->setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    return *p;
+  };
   for (const Stroke& stroke : some) {
     const QRect to = DeviceRect(columns, rows, factor, stroke.to);
     if (stroke.art.isNull()) {
-      p.fillRect(to, stroke.colour);
+      if (!FillStraight(picture, to, stroke.colour)) painter().fillRect(to, stroke.colour);
       continue;
     }
     const QImage& art = ArtAtFactor(stroke.art, factor);
     // A digit strip's cells are the layout's cells; other art rounds.
     const TAxis axis = ArtName(art).startsWith("sprites/") ? TAxis::Strip : TAxis::Plain;
     const QRect from = DeviceRect(axis, axis, factor, stroke.from);
-    p.drawImage(QRect(to.topLeft(), from.size()), art, from);
+    if (!CopyStraight(picture, to.topLeft(), art, from))
+      painter().drawImage(QRect(to.topLeft(), from.size()), art, from);
   }
-  p.end();
+  if (p) p->end();
   picture.setDevicePixelRatio(factor);
 }
 
