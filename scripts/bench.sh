@@ -101,7 +101,7 @@ compare() {  # title, key, unit, scale, target ratio[, measured run, reference r
   awk -v t="$1" -v g="$g" -v b="$b" -v u="$3" -v s="$4" -v target="$5" -v n="$rounds" \
     -v who="$who" -v against="$against" 'BEGIN {
     r = g / b
-    printf "%-34s %s %7.1f %s   %s %7.1f %s   %.2fx (target <= %.1fx: %s), median of %d\n",
+    printf "%-34s %s %7.1f %s   %s %7.1f %s   %.2fx (target <= %gx: %s), median of %d\n",
            t, who, g / s, u, against, b / s, u, r, target, r <= target ? "met" : "MISSED", n }'
 }
 
