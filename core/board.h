@@ -102,3 +102,9 @@ void ResetBoardModel();
 constexpr bool IsDigit(int32_t v) {
   return v >= 1 && v <= 9;
 }
+
+// The limit drawing and the rules rely on, which every board the game takes
+// in keeps: a cell that shows a digit holds 1..9.
+constexpr bool ShowsADigitItCanDraw(const TCell& c) {
+  return !(c.Given || c.Filled) || IsDigit(c.Value);
+}

@@ -267,14 +267,9 @@ bool ValidCursor(int32_t x, int32_t y) {
   return (x == 0 && y == 0) || (IsDigit(x) && IsDigit(y));
 }
 
-// The rule a board file's load applies: a digit that shows is 1..9.
-bool ValidCell(const TCell& c) {
-  return !(c.Given || c.Filled) || IsDigit(c.Value);
-}
-
 bool ValidBoard(const TBoard& b) {
   for (int i = 0; i < 81; ++i)
-    if (!ValidCell(CellAt(b, i))) return false;
+    if (!ShowsADigitItCanDraw(CellAt(b, i))) return false;
   return true;
 }
 
@@ -360,7 +355,7 @@ TKeptVerdict ReadState(TIn& in, TSnapshot& s) {
     if (i <= last || i >= 81) return kvBadValue;
     const TCell c = GetCell(p + 1);
     TCell& cell = s.Board.Cells[i / 9][i % 9];
-    if (SameCell(cell, c) || !ValidCell(c)) return kvBadValue;
+    if (SameCell(cell, c) || !ShowsADigitItCanDraw(c)) return kvBadValue;
     cell = c;
     last = i;
   }

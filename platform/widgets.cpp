@@ -183,10 +183,10 @@ bool CopyStraight(QImage& canvas, const QPoint& at, const QImage& art, const QRe
 // own pixels, so nothing is resampled. A painter is opened only for a stroke
 // that needs one, and serves the rest.
 void TImage::Paint(std::span<const Stroke> some) {
-  picture.setDevicePixelRatio(1);
   std::optional<QPainter> p;
   const auto painter = [&]() -> QPainter& {
     if (!p) {
+      picture.setDevicePixelRatio(1);
       p.emplace(&picture);
       p->setCompositionMode(QPainter::CompositionMode_Source);
     }
@@ -205,7 +205,8 @@ void TImage::Paint(std::span<const Stroke> some) {
     if (!CopyStraight(picture, to.topLeft(), art, from))
       painter().drawImage(QRect(to.topLeft(), from.size()), art, from);
   }
-  if (p) p->end();
+  if (!p) return;
+  p->end();
   picture.setDevicePixelRatio(factor);
 }
 
@@ -306,7 +307,7 @@ QPoint TImage::PressedPixel(const QMouseEvent* e) const {
   const QPoint origin = DeviceOrigin(this, ratio);
   const QPoint device =
       PressedDevicePixel(ratio, QPointF(mapTo(window(), QPoint())) + exact) - origin;
-  const QPoint logical(ToLogical(columns, ratio, device.x()), ToLogical(rows, ratio, device.y()));
+  const QPoint logical(ToLogical(columns, factor, device.x()), ToLogical(rows, factor, device.y()));
   if (!rect().contains(floored)) return floored;
   return {std::clamp(logical.x(), 0, width() - 1), std::clamp(logical.y(), 0, height() - 1)};
 }

@@ -51,8 +51,7 @@ TCellPos FirstBadCell(const char* image) {
   std::memcpy(&b, image, sizeof b);
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y) {
-      const TCell& c = b(x, y);
-      if ((c.Given || c.Filled) && !IsDigit(c.Value)) return {x, y};
+      if (!ShowsADigitItCanDraw(b(x, y))) return {x, y};
     }
   return {0, 0};
 }

@@ -31,14 +31,14 @@ void Restore(const TSnapshot& s) {
       const TCellPos pos{x, y};
       const TCell& want = s.Board(x, y);
       const bool digit = !SameCell(Board(x, y), want);
-      const bool notes = NotesAt(pos) != s.Notes[9 * (x - 1) + (y - 1)];
+      const bool notes = NotesAt(pos) != s.Notes[NoteIndex(x, y)];
       if (!digit && !notes) continue;
       if (first == TCellPos{0, 0}) first = pos;
       if (digit && want.Filled)
         PutDigit(pos, want.Value, dsBronze);
       else if (digit)
         TakeDigit(pos);
-      NotesAt(pos) = s.Notes[9 * (x - 1) + (y - 1)];
+      NotesAt(pos) = s.Notes[NoteIndex(x, y)];
       if (!want.Filled) View->Notes(pos, NotesAt(pos));
     }
   if (first != TCellPos{0, 0}) Cursor = first;

@@ -25,7 +25,7 @@ bool Peers(TCellPos a, TCellPos b) {
 }  // namespace
 
 uint16_t& NotesAt(TCellPos pos) {
-  return Notes[9 * (pos.X - 1) + (pos.Y - 1)];
+  return Notes[NoteIndex(pos.X, pos.Y)];
 }
 
 bool Noted(TCellPos pos, int digit) {

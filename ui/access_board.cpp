@@ -356,10 +356,10 @@ class TAccessView : public TView {
       Speak(FGlowny->Image2->accessibleName());
   }
   void Status(const QString& text) override { Speak(text); }
-  void StandingStatus(const QString& text) override {
-    // Note mode said as it goes on and as it goes off.
-    const bool notes = text.contains("Notatki");
-    if (notes != std::exchange(noteMode, notes)) Speak(notes ? "Notatki" : "Notatki wyłączone");
+  // Note mode said as it goes on and as it goes off.
+  void StandingStatus(const QString& /*text*/) override {
+    if (NoteMode != std::exchange(noteMode, NoteMode))
+      Speak(NoteMode ? "Notatki" : "Notatki wyłączone");
   }
   void Message(const QString& text) override { Speak(text); }
 

@@ -18,24 +18,33 @@ namespace {
 
 bool keepPending = false;
 std::optional<TKeptGame> offered;  // the interrupted game, while it is offered
+bool lookDue = false;              // a timer will look for a keep to make
 
-bool retryArmed = false;  // a later look is due
+void Keep() {
+  keepPending = false;
+  KeepState(KeptBytes());
+}
+
+void KeepNow();
+
+// One look at a time is due, whichever asked for it.
+void LookIn(int ms) {
+  if (!std::exchange(lookDue, true))
+    QTimer::singleShot(ms, FGlowny, [] {
+      lookDue = false;
+      KeepNow();
+    });
+}
 
 // The file image of a long history is tens of kilobytes: while the store
 // is still busy with an earlier one it is not made, and one look a little
 // later makes it once for the whole burst of changes.
 void KeepNow() {
   if (!keepPending || ResumeOffered) return;
-  if (CommandRunning() || StateStoreOccupied()) {
-    if (!std::exchange(retryArmed, true))
-      QTimer::singleShot(30, FGlowny, [] {
-        retryArmed = false;
-        KeepNow();
-      });
-    return;
-  }
-  keepPending = false;
-  KeepState(KeptBytes());
+  if (CommandRunning() || StateStoreOccupied())
+    LookIn(30);
+  else
+    Keep();
 }
 
 // A file that is no kept game of this build is left for the player to look
@@ -51,7 +60,7 @@ void SetAside() {
 
 void StartKeeping() {
   keepPending = false;
-  retryArmed = false;
+  lookDue = false;
   offered.reset();
   SetCommandEndHook(KeepNow);
   SetStateErrorReport(
@@ -78,7 +87,7 @@ void KeepSoon() {
   keepPending = true;
   // A change made by a command is kept as the command ends; one made from
   // the event loop (a timer's) at the loop's next turn.
-  if (!CommandRunning()) QTimer::singleShot(0, FGlowny, KeepNow);
+  if (!CommandRunning()) LookIn(0);
 }
 
 bool ResumeKeptGame() {
@@ -90,9 +99,6 @@ bool ResumeKeptGame() {
 }
 
 void FinishKeeping() {
-  if (keepPending && !ResumeOffered && !CommandRunning()) {
-    keepPending = false;
-    KeepState(KeptBytes());
-  }
+  if (keepPending && !ResumeOffered && !CommandRunning()) Keep();
   WaitStateKept();
 }
