@@ -316,18 +316,21 @@ class Desktop : public ::testing::Test {
     return 0;
   }
 
+  // Whether digit d may go into (x, y) on board s: no peer holds it.
+  static bool Fits(const State& s, int x, int y, int d) {
+    for (int i = 1; i <= 9; ++i)
+      if ((i != y && s.Value(x, i) == d) || (i != x && s.Value(i, y) == d)) return false;
+    const int bx = (x - 1) / 3 * 3, by = (y - 1) / 3 * 3;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        if ((bx + i != x || by + j != y) && s.Value(bx + i, by + j) == d) return false;
+    return true;
+  }
+
   // The first digit that may go into (x, y) on board s.
   static int FittingDigit(const State& s, int x, int y) {
-    for (int d = 1; d <= 9; ++d) {
-      bool free = true;
-      for (int i = 1; i <= 9; ++i)
-        free = free && (i == y || s.Value(x, i) != d) && (i == x || s.Value(i, y) != d);
-      const int bx = (x - 1) / 3 * 3, by = (y - 1) / 3 * 3;
-      for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j)
-          free = free && ((bx + i == x && by + j == y) || s.Value(bx + i, by + j) != d);
-      if (free) return d;
-    }
+    for (int d = 1; d <= 9; ++d)
+      if (Fits(s, x, y, d)) return d;
     return 0;
   }
 
@@ -563,10 +566,8 @@ TEST_F(Desktop, UndoRedoAndNotesByTheKeys) {
   const auto [x, y] = dealt.Cursor();
   const int digit = FittingDigit(dealt, x, y);
   ASSERT_NE(digit, 0);
-  const auto chord = [this](std::initializer_list<KeySym> held, KeySym key) {
-    for (KeySym h : held) KeyEdge(h, true);
-    Key(key);
-    for (KeySym h : held) KeyEdge(h, false);
+  const auto chord = [this](std::vector<KeySym> held, KeySym key) {
+    Chord(std::move(held), key);
     return Settled();
   };
   Key(XK_0 + digit);
@@ -622,9 +623,7 @@ TEST_F(Desktop, AKilledGameComesBackWithCtrlR) {
   ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
   EXPECT_EQ(StatusLine(), "Ctrl+R: wróć do przerwanej gry");
   MoveTo(Where("ImPlansza"));
-  KeyEdge(XK_Control_L, true);
-  Key(XK_r);
-  KeyEdge(XK_Control_L, false);
+  Chord({XK_Control_L}, XK_r);
   const State back = Settled();
   EXPECT_EQ(back.fields.at("values"), played.fields.at("values"));
   EXPECT_EQ(back.fields.at("givens"), played.fields.at("givens"));
@@ -1213,16 +1212,8 @@ class HeardDesktop : public DesktopClipboard {
   static std::string PaletteWords(const State& s) {
     const auto [x, y] = s.Cursor();
     std::string offered;
-    for (int d = 1; d <= 9; ++d) {
-      bool fits = true;
-      for (int i = 1; i <= 9; ++i)
-        fits = fits && (i == y || s.Value(x, i) != d) && (i == x || s.Value(i, y) != d);
-      const int bx = (x - 1) / 3 * 3, by = (y - 1) / 3 * 3;
-      for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j)
-          fits = fits && ((bx + i == x && by + j == y) || s.Value(bx + i, by + j) != d);
-      if (fits) offered += (offered.empty() ? "" : ", ") + std::to_string(d);
-    }
+    for (int d = 1; d <= 9; ++d)
+      if (Fits(s, x, y, d)) offered += (offered.empty() ? "" : ", ") + std::to_string(d);
     return "Paleta: " + offered;
   }
 

@@ -22,8 +22,14 @@ class KeptWindow : public WindowTest {
  protected:
   // The window closed as the player closes it, then a new run of the game.
   void Restart() {
+    CloseWindow();
+    OpenWindow();
+  }
+  void CloseWindow() {
     window->close();
     window.reset();
+  }
+  void OpenWindow() {
     ResetBoardModel();
     ResetPlayState();
     window = std::make_unique<TFGlowny>();
@@ -97,17 +103,13 @@ TEST_F(KeptWindow, TheLastChangeOfABurstReachesTheDiskWhileThePlayGoesOn) {
 }
 
 TEST_F(KeptWindow, ADamagedFileIsSetAsideAndSaidSo) {
-  window->close();
-  window.reset();
+  CloseWindow();
   QFile file(StateFilePath());
-  ASSERT_TRUE(QFileInfo(StateFolder()).isDir() || QDir().mkpath(StateFolder()));
+  ASSERT_TRUE(QDir().mkpath(StateFolder()));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("LomizaK\nnot a game");
   file.close();
-  ResetPlayState();
-  window = std::make_unique<TFGlowny>();
-  window->show();
-  Settle();
+  OpenWindow();
   EXPECT_FALSE(ResumeOffered);
   EXPECT_TRUE(Status().startsWith("Zapisana gra była uszkodzona; odłożono ją jako „state.damaged-"))
       << Status().toStdString();
