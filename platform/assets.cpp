@@ -191,11 +191,11 @@ namespace {
 
 // Where a factor's picture comes from. The 100 %, 200 % and 300 % sets hold
 // every picture; the sets between them hold only what must land on the
-// layout's device pixels (the board pictures and the palette's grid), and
-// the rest is made from the 300 % picture, reduced to the factor's size by
-// averaging over the area each pixel covers: the art tool's own filter (it
-// draws every picture large and averages), so the result is the picture as
-// drawn for the factor. libjpeg's own reduction in the frequency domain is
+// layout's device pixels (the board pictures and the palette's grid) and the
+// window's background, which the first frame waits for, and the rest is made
+// from the 300 % picture, reduced to the factor's size by averaging over the
+// area each pixel covers: the art tool's own filter (it draws every picture
+// large and averages), so the result is the picture as drawn for the factor. libjpeg's own reduction in the frequency domain is
 // quicker but visibly softer on the lettering.
 struct PictureSource {
   QString path;       // empty: no such picture

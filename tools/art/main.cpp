@@ -25,7 +25,10 @@ struct Output {
   const char* name;
   Kind kind;
   std::function<QImage()> draw;
-  bool onGrid = false;  // lands on the layout's cells: drawn for every factor
+  // Drawn for every factor: it lands on the layout's cells, or the first frame
+  // waits for it, and making it from the 300 % picture would cost that frame
+  // the larger decode and a filter pass.
+  bool everyFactor = false;
 };
 
 const Output kOutputs[] = {
@@ -36,7 +39,7 @@ const Output kOutputs[] = {
     {"Teksty", Kind::Jpeg, DrawHeadings},
     {"Poziomy", Kind::Jpeg, DrawLevelLamps},
     {"Ikonki", Kind::Jpeg, DrawCommandIcons},
-    {"Tlo", Kind::Jpeg, DrawWindow},
+    {"Tlo", Kind::Jpeg, DrawWindow, true},
     {"Prosba", Kind::Jpeg, DrawRequestPanel},
     {"Gratulacje", Kind::Jpeg, DrawCongratulations},
     {"Zakladki", Kind::Jpeg, DrawBookmarkPanel},
@@ -69,9 +72,10 @@ int main(int argc, char** argv) {
   // The 1x set in pictures/ and sprites/, each other factor's from the same
   // drawings in its own folders (2x/, 1.5x/, ...); the sheet shows the 2x
   // pictures at their own pixels. The whole factors get every picture; the
-  // others only what lands on the layout's cells, as the game makes the rest
-  // from the 3x pictures. The strips of 1x and 2x stay BMP files as they
-  // always were; the other factors' are PNG, a tenth of the size.
+  // others only what lands on the layout's cells and the window's background,
+  // as the game makes the rest from the 3x pictures. The strips of 1x and 2x
+  // stay BMP files as they always were; the other factors' are PNG, a tenth of
+  // the size.
   std::vector<NamedPicture> drawn;
   std::vector<NamedPicture> drawnTwice;
   for (const TFactorLayout& layout : FactorLayouts()) {
@@ -83,7 +87,7 @@ int main(int argc, char** argv) {
     root.mkpath("sprites/" + folder);
     const bool whole = scale == std::floor(scale);
     for (const Output& output : kOutputs) {
-      if (!whole && !output.onGrid) continue;
+      if (!whole && !output.everyFactor) continue;
       QImage image = output.draw();
       if (output.kind == Kind::Jpeg) {
         WriteJpeg(image, root.filePath(QString("pictures/%1%2.jpg").arg(folder, output.name)));
