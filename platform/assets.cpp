@@ -15,8 +15,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QtGlobal>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <future>
 #include <map>
 #include <memory>
@@ -68,11 +70,55 @@ constexpr J_COLOR_SPACE kQRgbSpace = JCS_EXT_BGRA;
 constexpr J_COLOR_SPACE kQRgbSpace = JCS_EXT_ARGB;
 #endif
 
-// Decodes into picture, which it sizes once the header is read: one pass over
-// the bytes. The only C++ object it touches lives in the caller, so the
-// longjmp from OnJpegError skips no destructor; after a failure picture may
-// hold a part of the picture and is the caller's to drop.
-bool ReadJpeg(const unsigned char* data, unsigned long size, QImage* picture, char* message) {
+// Where ReadJpeg puts the rows it decodes: into one image of the whole
+// picture, or, given rectangles of it, into an image of each, the rest of
+// every row decoded into row and dropped, so the pixels nobody sees take no
+// memory. Lives in ReadJpeg's caller, so the longjmp from OnJpegError skips
+// none of it; after a failure it may hold part of the picture and is the
+// caller's to drop.
+struct JpegRows {
+  std::vector<QRect> rects;  // empty: the whole picture, in images[0]
+  std::vector<QImage> images;
+  QImage row;
+  bool Whole() const { return rects.empty() && row.isNull(); }
+};
+
+// The row of the picture at y: straight into the whole picture's pixels, or
+// into the spare row, whose parts inside the rectangles are copied out after.
+unsigned char* RowFor(JpegRows& rows, int y) {
+  if (rows.Whole()) return rows.images[0].scanLine(y);
+  return rows.row.bits();
+}
+
+void KeepRow(JpegRows& rows, int y) {
+  const unsigned char* row = rows.row.constBits();
+  for (size_t i = 0; i < rows.rects.size(); ++i) {
+    const QRect& r = rows.rects[i];
+    if (y < r.top() || y > r.bottom()) continue;
+    std::memcpy(rows.images[i].scanLine(y - r.top()), row + size_t(r.left()) * sizeof(QRgb),
+                size_t(r.width()) * sizeof(QRgb));
+  }
+}
+
+// Sizes the images once the header is read, the rectangles cut to the picture
+// and the empty ones dropped. False when memory runs out.
+bool SizeRows(JpegRows& rows, int width, int height) {
+  const QRect whole(0, 0, width, height);
+  if (rows.rects.empty()) {
+    rows.images.assign(1, QImage(width, height, QImage::Format_RGB32));
+    return !rows.images[0].isNull();
+  }
+  rows.row = QImage(width, 1, QImage::Format_RGB32);
+  for (QRect& r : rows.rects) r &= whole;
+  std::erase_if(rows.rects, [](const QRect& r) { return r.isEmpty(); });
+  rows.images.clear();
+  for (const QRect& r : rows.rects) rows.images.emplace_back(r.size(), QImage::Format_RGB32);
+  return !rows.row.isNull() && std::none_of(rows.images.begin(), rows.images.end(),
+                                            [](const QImage& i) { return i.isNull(); });
+}
+
+// Decodes into rows, sized once the header is read: one pass over the bytes.
+bool ReadJpeg(const unsigned char* data, unsigned long size, JpegRows* rows, char* message) {
   jpeg_decompress_struct info;
   JpegErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
@@ -91,17 +137,16 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, QImage* picture, ch
   jpeg_start_decompress(&info);
   const int width = static_cast<int>(info.output_width);
   const int height = static_cast<int>(info.output_height);
-  *picture = QImage(width, height, QImage::Format_RGB32);
-  if (picture->isNull()) {
+  if (!SizeRows(*rows, width, height)) {
     jpeg_destroy_decompress(&info);
     std::snprintf(message, JMSG_LENGTH_MAX, "no memory for %dx%d pixels", width, height);
     return false;
   }
-  const qsizetype stride = picture->bytesPerLine();
-  unsigned char* pixels = picture->bits();
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = pixels + stride * static_cast<qsizetype>(info.output_scanline);
+    const int y = static_cast<int>(info.output_scanline);
+    JSAMPROW row = RowFor(*rows, y);
     jpeg_read_scanlines(&info, &row, 1);
+    KeepRow(*rows, y);
   }
   jpeg_finish_decompress(&info);
   const bool clean = errors.base.num_warnings == 0;
@@ -112,11 +157,11 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, QImage* picture, ch
 
 // The whole picture in an image of its own size, or a null image.
 QImage DecodeJpeg(const QByteArray& bytes, char* message) {
-  QImage picture;
+  JpegRows rows;
   if (bytes.isEmpty() || !ReadJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                   static_cast<unsigned long>(bytes.size()), &picture, message))
+                                   static_cast<unsigned long>(bytes.size()), &rows, message))
     return {};
-  return picture;
+  return rows.images[0];
 }
 
 QByteArray ReadResource(const QString& path) {
@@ -212,17 +257,44 @@ PictureSource SourceOf(const QString& name, double factor) {
   return {largest, factor};
 }
 
-QImage ReadPicture(const PictureSource& source, char* message) {
-  QImage picture = DecodeJpeg(ReadResource(source.path), message);
-  if (picture.isNull() || source.reduce == 0) return picture;
-  const QSize logical = picture.size() / kLargest;
-  return picture
-      .scaled(DeviceSize(source.reduce, logical), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-      .convertToFormat(QImage::Format_RGB32);
+// The picture, or its parts inside rects (device pixels at the factor; none:
+// the whole picture as one part). A reduced picture is made whole and cut.
+TPictureParts ReadPicture(const PictureSource& source, const std::vector<QRect>& rects,
+                          char* message) {
+  const QByteArray bytes = ReadResource(source.path);
+  JpegRows rows;
+  if (source.reduce == 0) rows.rects = rects;
+  if (bytes.isEmpty() || !ReadJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                   static_cast<unsigned long>(bytes.size()), &rows, message))
+    return {};
+  if (!rows.Whole()) return {std::move(rows.rects), std::move(rows.images)};
+  QImage picture = std::move(rows.images[0]);
+  if (source.reduce != 0) {
+    const QSize logical = picture.size() / kLargest;
+    picture = picture
+                  .scaled(DeviceSize(source.reduce, logical), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_RGB32);
+  }
+  if (rects.empty()) return {{picture.rect()}, {picture}};
+  TPictureParts parts;
+  for (const QRect& r : rects) {
+    const QRect inside = r & picture.rect();
+    if (inside.isEmpty()) continue;
+    parts.rects.push_back(inside);
+    parts.images.push_back(picture.copy(inside));
+  }
+  return parts;
 }
 
 QString PrefetchKey(const QString& name, double factor) {
   return name.toLower() + "@" + QString::number(factor);
+}
+
+std::vector<QRect> DeviceRects(const QRegion& logical, double factor) {
+  std::vector<QRect> rects;
+  for (const QRect& r : logical) rects.push_back(DeviceRect(TAxis::Plain, TAxis::Plain, factor, r));
+  return rects;
 }
 
 // Natural size at (0,0): a picture larger than the target is cut, never scaled.
@@ -240,15 +312,44 @@ void PlaceAtOrigin(QImage picture, QImage& target) {
 // The worker decodes the pictures one after another, in the order asked;
 // each is taken as soon as it is done, without waiting for those after it.
 // Keyed by name and factor and touched only by the thread that runs the window.
+struct Prefetched {
+  std::vector<QRect> rects;  // the parts asked for; none: the whole picture
+  std::future<TPictureParts> parts;
+};
 std::future<void> prefetching;
-std::map<QString, std::future<QImage>> prefetched;
+std::map<QString, Prefetched> prefetched;
 
-QImage TakePrefetched(const QString& key) {
+// What the worker made of the picture, if it was asked for the same parts.
+TPictureParts TakePrefetched(const QString& key, const std::vector<QRect>& rects) {
   const auto found = prefetched.find(key);
   if (found == prefetched.end()) return {};
-  QImage picture = found->second.get();
+  TPictureParts parts;
+  if (found->second.rects == rects) parts = found->second.parts.get();
   prefetched.erase(found);
-  return picture;
+  return parts;
+}
+
+// The one place that finds, takes from the prefetch or decodes a picture.
+TPictureParts LoadParts(const QString& name, double factor, const std::vector<QRect>& rects) {
+  const PictureSource source = SourceOf(name, factor);
+  if (source.path.isEmpty()) {
+    ReportMissing("picture", name);
+    return {};
+  }
+  TPictureParts parts = TakePrefetched(PrefetchKey(name, factor), rects);
+  if (parts.images.empty()) {
+    char message[JMSG_LENGTH_MAX] = {};
+    parts = ReadPicture(source, rects, message);
+    if (parts.images.empty()) {
+      qWarning("Picture \"%s\" could not be decoded: %s", qUtf8Printable(name), message);
+      return parts;
+    }
+  }
+  for (QImage& image : parts.images) {
+    image.setDevicePixelRatio(factor);
+    image.setText(kArtKey, "pictures/" + name);
+  }
+  return parts;
 }
 
 }  // namespace
@@ -273,20 +374,30 @@ QString ArtName(const QImage& image) {
   return image.text(kArtKey);
 }
 
-void PrefetchPictures(const QStringList& names, double factor) {
+void PrefetchPictures(const QStringList& names, double factor,
+                      const QHash<QString, QRegion>& shownOnly) {
   DropPrefetchedPictures();
-  using Job = std::pair<PictureSource, std::promise<QImage>>;
+  factor = ArtFactor(factor);
+  struct Job {
+    PictureSource source;
+    std::vector<QRect> rects;
+    std::promise<TPictureParts> parts;
+  };
   auto jobs = std::make_shared<std::vector<Job>>();
   jobs->reserve(static_cast<size_t>(names.size()));
   for (const QString& name : names) {
     const PictureSource source = SourceOf(name, factor);
     if (source.path.isEmpty()) continue;
-    jobs->emplace_back(source, std::promise<QImage>());
-    prefetched.emplace(PrefetchKey(name, factor), jobs->back().second.get_future());
+    const auto shown = shownOnly.find(name);
+    std::vector<QRect> rects =
+        shown == shownOnly.end() ? std::vector<QRect>() : DeviceRects(*shown, factor);
+    jobs->push_back({source, rects, {}});
+    prefetched.emplace(PrefetchKey(name, factor),
+                       Prefetched{std::move(rects), jobs->back().parts.get_future()});
   }
   prefetching = std::async(std::launch::async, [jobs] {
     char message[JMSG_LENGTH_MAX] = {};
-    for (Job& job : *jobs) job.second.set_value(ReadPicture(job.first, message));
+    for (Job& job : *jobs) job.parts.set_value(ReadPicture(job.source, job.rects, message));
   });
 }
 
@@ -304,23 +415,13 @@ void LoadJpegResource(const QString& name, QImage& target) {
 
 QImage LoadJpegPicture(const QString& name, double factor) {
   factor = ArtFactor(factor);
-  const PictureSource source = SourceOf(name, factor);
-  if (source.path.isEmpty()) {
-    ReportMissing("picture", name);
-    return {};
-  }
-  QImage picture = TakePrefetched(PrefetchKey(name, factor));
-  if (picture.isNull()) {
-    char message[JMSG_LENGTH_MAX] = {};
-    picture = ReadPicture(source, message);
-    if (picture.isNull()) {
-      qWarning("Picture \"%s\" could not be decoded: %s", qUtf8Printable(name), message);
-      return picture;
-    }
-  }
-  picture.setDevicePixelRatio(factor);
-  picture.setText(kArtKey, "pictures/" + name);
-  return picture;
+  TPictureParts parts = LoadParts(name, factor, {});
+  return parts.images.empty() ? QImage() : std::move(parts.images[0]);
+}
+
+TPictureParts LoadJpegParts(const QString& name, double factor, const QRegion& shown) {
+  factor = ArtFactor(factor);
+  return LoadParts(name, factor, DeviceRects(shown, factor));
 }
 
 namespace {

@@ -9,10 +9,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // Decodes the named JPEG picture ("Plansza", "tloMENU", ... any case; the 11
 // JPEG names) with libjpeg's jpeglib.h API from the embedded bytes into target,
@@ -31,13 +35,28 @@ void LoadJpegResource(const QString& name, QImage& target);
 // be read (release build only).
 QImage LoadJpegPicture(const QString& name, double factor = 1);
 
+// A picture kept only where it can be seen: rectangles of it in device
+// pixels at its factor, and the pixels of each (device pixel ratio the
+// factor, marked with the picture's name). Empty when it cannot be read.
+struct TPictureParts {
+  std::vector<QRect> rects;
+  std::vector<QImage> images;
+};
+
+// The named picture at the art factor, kept only inside shown (logical pixels
+// of the picture; empty: the whole picture, one part): the rest of each row is
+// decoded and dropped, so pixels that something always covers take no memory.
+TPictureParts LoadJpegParts(const QString& name, double factor, const QRegion& shown);
+
 // Starts decoding the named pictures of the art factor on a worker thread, one
 // after another in the order given, so that the first frame need not wait for
-// the large ones. The next LoadJpegResource or LoadJpegPicture of such a name
-// and factor takes the decoded picture, waiting for the worker only until that
-// one is done; each is taken once. Called from the window's thread only, like
-// the two loaders.
-void PrefetchPictures(const QStringList& names, double factor = 1);
+// the large ones. A name in shownOnly is decoded as LoadJpegParts decodes it
+// with that region. The next LoadJpegResource, LoadJpegPicture or
+// LoadJpegParts of such a name and factor (and region) takes the decoded
+// picture, waiting for the worker only until that one is done; each is taken
+// once. Called from the window's thread only, like the loaders.
+void PrefetchPictures(const QStringList& names, double factor = 1,
+                      const QHash<QString, QRegion>& shownOnly = {});
 // Waits for the worker and drops what was not taken.
 void DropPrefetchedPictures();
 

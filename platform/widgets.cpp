@@ -118,6 +118,18 @@ QImage& TImage::Canvas() {
   return picture;
 }
 
+void TImage::SetCovered(const QRegion& region) {
+  Q_ASSERT(strokes.empty());
+  covered = region;
+  factor = 0;
+  update();
+}
+
+const TPictureParts& TImage::Parts() {
+  Scale();
+  return parts;
+}
+
 QRect TImage::DeviceRectOf(const QRect& logical) {
   return DeviceRect(columns, rows, Scale(), logical);
 }
@@ -127,6 +139,14 @@ QRect TImage::DeviceRectOf(const QRect& logical) {
 void TImage::Back(double newFactor) {
   factor = newFactor;
   picture = QImage();
+  parts = {};
+  if (!pictureName.isEmpty() && !covered.isEmpty()) {
+    parts = LoadJpegParts(pictureName, factor, QRegion(rect()) - covered);
+    if (!parts.images.empty()) {
+      update();
+      return;
+    }
+  }
   if (!pictureName.isEmpty()) {
     picture = LoadJpegPicture(pictureName, factor);
     if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_RGB32);
@@ -227,6 +247,7 @@ QRect TImage::Repainted(const QRect& logical) const {
 }
 
 void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at) {
+  Q_ASSERT(covered.isEmpty());
   Scale();
   const Stroke stroke{source, from, QRect(at, from.size()), {}};
   Paint({&stroke, 1});
@@ -235,6 +256,7 @@ void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at
 }
 
 void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
+  Q_ASSERT(covered.isEmpty());
   Scale();
   std::vector<Stroke> bars;
   bars.reserve(rects.size());
@@ -260,6 +282,11 @@ void TImage::ShowCanvas(QPainter& p) {
   const qreal ratio = device.m11();
   p.setWorldTransform(QTransform::fromTranslate(at.x() - o.x(), at.y() - o.y()) *
                       QTransform::fromScale(1 / ratio, 1 / ratio));
+  // The parts of a covered surface, the window's background at the window's
+  // corner, reach every device pixel of it.
+  for (size_t i = 0; i < parts.images.size(); ++i)
+    p.drawImage(QRectF(parts.rects[i]), parts.images[i], QRectF(parts.images[i].rect()));
+  if (!parts.images.empty()) return;
   const QRectF reach(std::floor(o.x()) - at.x(), std::floor(o.y()) - at.y(),
                      std::ceil(o.x() + width() * ratio) - std::floor(o.x()),
                      std::ceil(o.y() + height() * ratio) - std::floor(o.y()));
@@ -288,6 +315,12 @@ void TImage::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, between);
     if (stretched) {
       p.drawImage(rect(), picture);
+    } else if (!parts.images.empty()) {
+      for (size_t i = 0; i < parts.images.size(); ++i) {
+        const QRectF r(parts.rects[i]);
+        p.drawImage(QRectF(r.topLeft() / factor, r.size() / factor), parts.images[i],
+                    QRectF(parts.images[i].rect()));
+      }
     } else {
       p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()) / factor), picture);
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input_codes.h"
+#include "platform/assets.h"
 #include "platform/layout.h"
 
 class QMouseEvent;
@@ -81,6 +82,12 @@ class TImage : public QWidget {
   // Shows the surface only inside region (logical pixels) and paints the rest
   // transparent, so that a translucent window shows the desktop there.
   void SetShape(const QRegion& region) { shape = region; }
+  // Where opaque widgets above always cover the surface (logical pixels): a
+  // surface that shows a picture and takes no pieces or bars (the window's
+  // background) then keeps and paints the picture only outside them, in
+  // Parts(), and its Canvas() is null.
+  void SetCovered(const QRegion& region);
+  const TPictureParts& Parts();
 
  signals:
   void MouseDown(Qt::MouseButton button, int shift, int x, int y);
@@ -108,6 +115,8 @@ class TImage : public QWidget {
   QPoint PressedPixel(const QMouseEvent* e) const;
 
   QImage picture;
+  TPictureParts parts;  // the picture outside covered, when covered is not empty
+  QRegion covered;
   QString pictureName;
   std::vector<Stroke> strokes;
   double factor = 0;  // 0: to be backed (and its picture decoded) when next needed

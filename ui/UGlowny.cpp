@@ -39,6 +39,20 @@ TFGlowny* FGlowny = nullptr;
 
 namespace {
 
+// The board and the menu stand over the background for good, so the
+// background keeps no pixels under them: at 300 % that is 6.8 MB the window
+// never shows. A logical pixel of their edges stays with the background, for
+// the device pixels their rounded places leave at fractional factors.
+constexpr QRect kBoardPanel(298, 54, 352, 387);
+constexpr QRect kMenuPanel(38, 88, 162, 331);
+QRegion UnderPanels() {
+  return QRegion(kBoardPanel.adjusted(1, 1, -1, -1)) + kMenuPanel.adjusted(1, 1, -1, -1);
+}
+
+QWidget* MakePanel(QWidget* parent, const QRect& place) {
+  return MakePanel(parent, place.x(), place.y(), place.width(), place.height());
+}
+
 // The window's labels are set in a free sans-serif at the classic pixel
 // heights. Command captions use the condensed cut: the labels keep their
 // classic widths, and "Szukaj rozwiązania" must fit in 111 pixels.
@@ -105,7 +119,7 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   PrefetchPictures(
       scale > 1 ? QStringList{"TloMenu", "Teksty", "Ikonki", "Poziomy", "Tlo", "PlanszaStart"}
                 : QStringList{"Tlo", "PlanszaStart"},
-      scale);
+      scale, {{"Tlo", QRegion(0, 0, 700, 500) - UnderPanels()}});
   setFixedSize(700, 500);
   setWindowTitle("Lomiza v");
   setFocusPolicy(Qt::StrongFocus);
@@ -145,6 +159,7 @@ TFGlowny::~TFGlowny() {
 void TFGlowny::BuildComponents() {
   PTlo = MakePanel(this, 0, 0, 700, 500);
   ImTlo = Picture(PTlo, "Tlo", 700, 500);
+  ImTlo->SetCovered(UnderPanels());
   LMinimize = new TLabel(PTlo, 610, 8, 17, 17);
   LMinimize->setCursor(Qt::PointingHandCursor);
   LMinimize->setAccessibleName("Minimalizuj");
@@ -163,14 +178,14 @@ void TFGlowny::BuildComponents() {
   LPodpowiedz->SetAccessibleRole(QAccessible::Button);
 
   // Stacking order: board, palette, menu, then the two pictures on top.
-  PPlansza = MakePanel(PTlo, 298, 54, 352, 387);
+  PPlansza = MakePanel(PTlo, kBoardPanel);
   ImPlansza = new TImage(PPlansza, 0, 0, 352, 387);
   ImPlansza->SetAxes(TAxis::BoardColumns, TAxis::BoardRows);
   PHelp = MakePanel(PTlo, 592, 392, 102, 102, false);
   ImHelp = new TImage(PHelp, 0, 0, 102, 102);
   ImHelp->SetAxes(TAxis::Palette, TAxis::Palette);
 
-  PMenu = MakePanel(PTlo, 38, 88, 162, 331);
+  PMenu = MakePanel(PTlo, kMenuPanel);
   ImMenu = new TImage(PMenu, 0, 0, 162, 331);
   LGraZKomputrem = HeadingLabel(PMenu, 8, 145, "Gra z komputerem");
   LPomocnik = HeadingLabel(PMenu, 8, 121, "Pomocnik");

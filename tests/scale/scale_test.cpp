@@ -55,16 +55,46 @@ TEST_F(Scaled, WindowIsThePictureTimesTheFactorWithEverySurfaceBackedAtIt) {
   const struct {
     TImage* surface;
     QSize size;
-  } surfaces[] = {{window->ImTlo, {700, 500}},  {window->ImPlansza, {352, 387}},
-                  {window->ImHelp, {102, 102}}, {window->ImMenu, {162, 331}},
-                  {window->Image1, {200, 100}}, {window->Image2, {200, 200}},
-                  {window->Image3, {110, 150}}};
+  } surfaces[] = {{window->ImPlansza, {352, 387}}, {window->ImHelp, {102, 102}},
+                  {window->ImMenu, {162, 331}},    {window->Image1, {200, 100}},
+                  {window->Image2, {200, 200}},    {window->Image3, {110, 150}}};
   for (const auto& s : surfaces) {
     SCOPED_TRACE(s.surface->parentWidget()->metaObject()->className());
     EXPECT_EQ(s.surface->Scale(), ratio);
     EXPECT_EQ(s.surface->Canvas().size(), DeviceSize(ratio, s.size));
     EXPECT_EQ(s.surface->Canvas().devicePixelRatio(), ratio);
   }
+}
+
+// The background keeps its picture only where the board and the menu leave
+// it showing (and a logical pixel under their edges), to every device pixel
+// of that, each pixel once and as the picture has it.
+TEST_F(Scaled, BackgroundKeepsThePictureExactlyWhereItShows) {
+  const double ratio = Scale();
+  const auto device = [&](const QRect& logical) {
+    return DeviceRect(TAxis::Plain, TAxis::Plain, ratio, logical);
+  };
+  const QImage picture = LoadJpegPicture("Tlo", ratio);
+  const TPictureParts& parts = window->ImTlo->Parts();
+  ASSERT_EQ(parts.rects.size(), parts.images.size());
+  EXPECT_TRUE(window->ImTlo->Canvas().isNull());
+  QRegion kept;
+  qint64 pixels = 0;
+  for (size_t i = 0; i < parts.rects.size(); ++i) {
+    const QRect& r = parts.rects[i];
+    EXPECT_EQ(parts.images[i].devicePixelRatio(), ratio);
+    EXPECT_EQ(parts.images[i], picture.copy(r)) << r.x() << "," << r.y();
+    kept += r;
+    pixels += qint64(r.width()) * r.height();
+  }
+  qint64 area = 0;
+  for (const QRect& r : kept) area += qint64(r.width()) * r.height();
+  EXPECT_EQ(pixels, area);
+  const QRect board = window->PPlansza->geometry();
+  const QRect menu = window->PMenu->geometry();
+  EXPECT_EQ(kept + device(board) + device(menu), QRegion(device(window->rect())));
+  EXPECT_FALSE(kept.intersects(device(board.adjusted(1, 1, -1, -1))));
+  EXPECT_FALSE(kept.intersects(device(menu.adjusted(1, 1, -1, -1))));
 }
 
 // The widths of the runs of the cell colour and of what lies between them

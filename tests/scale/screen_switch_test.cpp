@@ -51,7 +51,9 @@ TEST_F(ScreenSwitch, KeptBoardSurvivesAChangeOfFactor) {
     EXPECT_TRUE(RingIs(open, FrameCursor));
     EXPECT_TRUE(RingIs({9, 9}, FrameConflict));
     EXPECT_EQ(window->ImMenu->Canvas().size(), DeviceSize(s, QSize(162, 331)));
-    EXPECT_EQ(window->ImTlo->Canvas().size(), DeviceSize(s, QSize(700, 500)));
+    QRegion background;
+    for (const QRect& r : window->ImTlo->Parts().rects) background += r;
+    EXPECT_EQ(background.boundingRect().size(), DeviceSize(s, QSize(700, 500)));
     if (s == 1) {
       EXPECT_EQ(window->ImMenu->Canvas(), menuAt100);
     }

@@ -55,8 +55,7 @@ TEST_F(Window, LatePiecesAreRightWhenSeen) {
   const struct {
     TImage* image;
     const char* picture;
-  } pictures[] = {{window->ImTlo, "Tlo"},
-                  {window->Image1, "Prosba"},
+  } pictures[] = {{window->Image1, "Prosba"},
                   {window->Image2, "Gratulacje"},
                   {window->Image3, "Zakladki"}};
   for (const auto& p : pictures)
