@@ -8,12 +8,14 @@
 #include "platform/assets.h"
 
 #include <jpeglib.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
+#include <QResource>
 #include <QtGlobal>
 #include <algorithm>
 #include <csetjmp>
@@ -73,9 +75,10 @@ constexpr J_COLOR_SPACE kQRgbSpace = JCS_EXT_ARGB;
 // Where ReadJpeg puts the rows it decodes: into one image of the whole
 // picture, or, given rectangles of it, into an image of each, the rest of
 // every row decoded into row and dropped, so the pixels nobody sees take no
-// memory. Lives in ReadJpeg's caller, so the longjmp from OnJpegError skips
-// none of it; after a failure it may hold part of the picture and is the
-// caller's to drop.
+// memory. Parts are kept at three bytes a pixel (the pictures are opaque):
+// a quarter less memory for the window's background. Lives in ReadJpeg's
+// caller, so the longjmp from OnJpegError skips none of it; after a failure
+// it may hold part of the picture and is the caller's to drop.
 struct JpegRows {
   std::vector<QRect> rects;  // empty: the whole picture, in images[0]
   std::vector<QImage> images;
@@ -90,13 +93,16 @@ unsigned char* RowFor(JpegRows& rows, int y) {
   return rows.row.bits();
 }
 
+constexpr QImage::Format kPartFormat = QImage::Format_RGB888;
+constexpr size_t kPartPixelBytes = 3;
+
 void KeepRow(JpegRows& rows, int y) {
   const unsigned char* row = rows.row.constBits();
   for (size_t i = 0; i < rows.rects.size(); ++i) {
     const QRect& r = rows.rects[i];
     if (y < r.top() || y > r.bottom()) continue;
-    std::memcpy(rows.images[i].scanLine(y - r.top()), row + size_t(r.left()) * sizeof(QRgb),
-                size_t(r.width()) * sizeof(QRgb));
+    std::memcpy(rows.images[i].scanLine(y - r.top()), row + size_t(r.left()) * kPartPixelBytes,
+                size_t(r.width()) * kPartPixelBytes);
   }
 }
 
@@ -108,11 +114,11 @@ bool SizeRows(JpegRows& rows, int width, int height) {
     rows.images.assign(1, QImage(width, height, QImage::Format_RGB32));
     return !rows.images[0].isNull();
   }
-  rows.row = QImage(width, 1, QImage::Format_RGB32);
+  rows.row = QImage(width, 1, kPartFormat);
   for (QRect& r : rows.rects) r &= whole;
   std::erase_if(rows.rects, [](const QRect& r) { return r.isEmpty(); });
   rows.images.clear();
-  for (const QRect& r : rows.rects) rows.images.emplace_back(r.size(), QImage::Format_RGB32);
+  for (const QRect& r : rows.rects) rows.images.emplace_back(r.size(), kPartFormat);
   return !rows.row.isNull() && std::none_of(rows.images.begin(), rows.images.end(),
                                             [](const QImage& i) { return i.isNull(); });
 }
@@ -133,7 +139,7 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, JpegRows* rows, cha
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, size);
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = kQRgbSpace;
+  info.out_color_space = rows->rects.empty() ? kQRgbSpace : JCS_EXT_RGB;
   jpeg_start_decompress(&info);
   const int width = static_cast<int>(info.output_width);
   const int height = static_cast<int>(info.output_height);
@@ -164,11 +170,40 @@ QImage DecodeJpeg(const QByteArray& bytes, char* message) {
   return rows.images[0];
 }
 
-QByteArray ReadResource(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
+// The embedded bytes of a picture, read where they lie in the program's
+// read-only pages when stored as they are. A picture is decoded once for a
+// factor and its bytes are not read again, so those pages go back to the
+// system afterwards (about 1 MB at 300 %); a later read brings them back
+// from the program's file.
+class ResourceBytes {
+ public:
+  explicit ResourceBytes(const QString& path) : resource(path) {
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+      unpacked = resource.uncompressedData();
+      data = reinterpret_cast<const unsigned char*>(unpacked.constData());
+      size = unpacked.size();
+    } else if (resource.isValid()) {
+      data = resource.data();
+      size = resource.size();
+    }
+  }
+  ~ResourceBytes() {
+    if (!unpacked.isNull() || size == 0) return;
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(page - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+  }
+  ResourceBytes(const ResourceBytes&) = delete;
+  ResourceBytes& operator=(const ResourceBytes&) = delete;
+
+  const unsigned char* data = nullptr;
+  qint64 size = 0;
+
+ private:
+  QResource resource;
+  QByteArray unpacked;
+};
 
 // The pictures are part of the program, so a missing one is a build fault:
 // a debug build stops at once, a release build says so and draws nothing.
@@ -261,11 +296,11 @@ PictureSource SourceOf(const QString& name, double factor) {
 // the whole picture as one part). A reduced picture is made whole and cut.
 TPictureParts ReadPicture(const PictureSource& source, const std::vector<QRect>& rects,
                           char* message) {
-  const QByteArray bytes = ReadResource(source.path);
+  const ResourceBytes bytes(source.path);
   JpegRows rows;
   if (source.reduce == 0) rows.rects = rects;
-  if (bytes.isEmpty() || !ReadJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                   static_cast<unsigned long>(bytes.size()), &rows, message))
+  if (bytes.size == 0 ||
+      !ReadJpeg(bytes.data, static_cast<unsigned long>(bytes.size), &rows, message))
     return {};
   if (!rows.Whole()) return {std::move(rows.rects), std::move(rows.images)};
   QImage picture = std::move(rows.images[0]);
@@ -282,7 +317,7 @@ TPictureParts ReadPicture(const PictureSource& source, const std::vector<QRect>&
     const QRect inside = r & picture.rect();
     if (inside.isEmpty()) continue;
     parts.rects.push_back(inside);
-    parts.images.push_back(picture.copy(inside));
+    parts.images.push_back(picture.copy(inside).convertToFormat(kPartFormat));
   }
   return parts;
 }

@@ -36,8 +36,9 @@ void LoadJpegResource(const QString& name, QImage& target);
 QImage LoadJpegPicture(const QString& name, double factor = 1);
 
 // A picture kept only where it can be seen: rectangles of it in device
-// pixels at its factor, and the pixels of each (device pixel ratio the
-// factor, marked with the picture's name). Empty when it cannot be read.
+// pixels at its factor, and the pixels of each (QImage::Format_RGB888, device
+// pixel ratio the factor, marked with the picture's name). Empty when it
+// cannot be read.
 struct TPictureParts {
   std::vector<QRect> rects;
   std::vector<QImage> images;

@@ -83,7 +83,8 @@ TEST_F(Scaled, BackgroundKeepsThePictureExactlyWhereItShows) {
   for (size_t i = 0; i < parts.rects.size(); ++i) {
     const QRect& r = parts.rects[i];
     EXPECT_EQ(parts.images[i].devicePixelRatio(), ratio);
-    EXPECT_EQ(parts.images[i], picture.copy(r)) << r.x() << "," << r.y();
+    EXPECT_EQ(parts.images[i].convertToFormat(QImage::Format_RGB32), picture.copy(r))
+        << r.x() << "," << r.y();
     kept += r;
     pixels += qint64(r.width()) * r.height();
   }
