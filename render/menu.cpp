@@ -11,9 +11,9 @@
 namespace {
 
 // The heading, level and icon strips (76 KB together at 1x) stay decoded for
-// the run: one menu redraw cuts up to fourteen pieces from them. The menu
-// surface takes the 2x strips itself when its screen needs them.
-const QImage& Strip(const char* name, int scale) {
+// the run: one menu redraw cuts up to fourteen pieces from them, at the menu
+// surface's own factor.
+const QImage& Strip(const char* name, double scale) {
   static QHash<QString, QImage> strips;
   const QString key = QString("%1@%2").arg(name).arg(scale);
   auto found = strips.find(key);

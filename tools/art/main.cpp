@@ -26,8 +26,9 @@ struct Output {
   Kind kind;
   std::function<QImage()> draw;
   // Drawn for every factor: it lands on the layout's cells, or the first frame
-  // waits for it, and making it from the 300 % picture would cost that frame
-  // the larger decode and a filter pass.
+  // waits for it (the background, the menu and its pieces), and making it
+  // from the 300 % picture would cost that frame the larger decode and a
+  // filter pass.
   bool everyFactor = false;
 };
 
@@ -35,10 +36,10 @@ const Output kOutputs[] = {
     {"PlanszaStart", Kind::Jpeg, DrawStartBoard, true},
     {"Plansza", Kind::Jpeg, DrawBoard, true},
     {"TloHelp", Kind::Jpeg, DrawPaletteGrid, true},
-    {"TloMenu", Kind::Jpeg, DrawMenuBackground},
-    {"Teksty", Kind::Jpeg, DrawHeadings},
-    {"Poziomy", Kind::Jpeg, DrawLevelLamps},
-    {"Ikonki", Kind::Jpeg, DrawCommandIcons},
+    {"TloMenu", Kind::Jpeg, DrawMenuBackground, true},
+    {"Teksty", Kind::Jpeg, DrawHeadings, true},
+    {"Poziomy", Kind::Jpeg, DrawLevelLamps, true},
+    {"Ikonki", Kind::Jpeg, DrawCommandIcons, true},
     {"Tlo", Kind::Jpeg, DrawWindow, true},
     {"Prosba", Kind::Jpeg, DrawRequestPanel},
     {"Gratulacje", Kind::Jpeg, DrawCongratulations},
@@ -72,8 +73,8 @@ int main(int argc, char** argv) {
   // The 1x set in pictures/ and sprites/, each other factor's from the same
   // drawings in its own folders (2x/, 1.5x/, ...); the sheet shows the 2x
   // pictures at their own pixels. The whole factors get every picture; the
-  // others only what lands on the layout's cells and the window's background,
-  // as the game makes the rest from the 3x pictures. The strips of 1x and 2x
+  // others only what lands on the layout's cells and what the first frame
+  // shows, as the game makes the rest from the 3x pictures. The strips of 1x and 2x
   // stay BMP files as they always were; the other factors' are PNG, a tenth of
   // the size.
   std::vector<NamedPicture> drawn;
