@@ -8,8 +8,6 @@
 #include "platform/assets.h"
 
 #include <jpeglib.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +26,7 @@
 #include <vector>
 
 #include "platform/layout.h"
+#include "platform/pages.h"
 
 QImage* SpriteRed = nullptr;
 QImage* SpriteBronze = nullptr;
@@ -112,13 +111,17 @@ bool SizeRows(JpegRows& rows, int width, int height) {
   const QRect whole(0, 0, width, height);
   if (rows.rects.empty()) {
     rows.images.assign(1, QImage(width, height, QImage::Format_RGB32));
+    FaultInPixels(rows.images[0]);
     return !rows.images[0].isNull();
   }
   rows.row = QImage(width, 1, kPartFormat);
   for (QRect& r : rows.rects) r &= whole;
   std::erase_if(rows.rects, [](const QRect& r) { return r.isEmpty(); });
   rows.images.clear();
-  for (const QRect& r : rows.rects) rows.images.emplace_back(r.size(), kPartFormat);
+  for (const QRect& r : rows.rects) {
+    rows.images.emplace_back(r.size(), kPartFormat);
+    FaultInPixels(rows.images.back());
+  }
   return !rows.row.isNull() && std::none_of(rows.images.begin(), rows.images.end(),
                                             [](const QImage& i) { return i.isNull(); });
 }
@@ -188,11 +191,7 @@ class ResourceBytes {
     }
   }
   ~ResourceBytes() {
-    if (!unpacked.isNull() || size == 0) return;
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(page - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    if (unpacked.isNull() && size > 0) ReleaseProgramPages(data, size);
   }
   ResourceBytes(const ResourceBytes&) = delete;
   ResourceBytes& operator=(const ResourceBytes&) = delete;

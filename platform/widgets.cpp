@@ -3,6 +3,7 @@
 
 #include <QBitmap>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/pages.h"
 
 namespace {
 
@@ -295,9 +297,26 @@ void TImage::ShowCanvas(QPainter& p) {
   p.drawImage(own, picture, own);
 }
 
+namespace {
+
+// The window's buffer, new at the first paint and after a resize or a move
+// to another screen, is faulted in whole before the first surface fills it.
+void FaultInWindowBuffer(QPainter& p) {
+  QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return;
+  auto* buffer = static_cast<QImage*>(device);
+  static const uchar* faulted = nullptr;
+  if (buffer->constBits() == faulted) return;
+  faulted = buffer->constBits();
+  FaultInPixels(*buffer);
+}
+
+}  // namespace
+
 void TImage::paintEvent(QPaintEvent*) {
   Canvas();
   QPainter p(this);
+  FaultInWindowBuffer(p);
   // Outside the shape the pixels are replaced, not painted over: they must
   // end up transparent whatever the backing store held there.
   if (!shape.isEmpty()) {
