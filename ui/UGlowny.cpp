@@ -40,9 +40,9 @@ TFGlowny* FGlowny = nullptr;
 namespace {
 
 // The board and the menu stand over the background for good, so the
-// background keeps no pixels under them: at 300 % that is 6.8 MB the window
-// never shows. A logical pixel of their edges stays with the background, for
-// the device pixels their rounded places leave at fractional factors.
+// background keeps no pixels under them, more than half of its picture. A
+// logical pixel of their edges stays with the background, for the device
+// pixels their rounded places leave at fractional factors.
 constexpr QRect kBoardPanel(298, 54, 352, 387);
 constexpr QRect kMenuPanel(38, 88, 162, 331);
 QRegion UnderPanels() {
