@@ -274,8 +274,9 @@ namespace {
 // window's background, which the first frame waits for, and the rest is made
 // from the 300 % picture, reduced to the factor's size by averaging over the
 // area each pixel covers: the art tool's own filter (it draws every picture
-// large and averages), so the result is the picture as drawn for the factor. libjpeg's own reduction in the frequency domain is
-// quicker but visibly softer on the lettering.
+// large and averages), so the result is the picture as drawn for the factor.
+// libjpeg's own reduction in the frequency domain is quicker but visibly
+// softer on the lettering.
 struct PictureSource {
   QString path;       // empty: no such picture
   double reduce = 0;  // the factor to reduce the 300 % picture to, 0: none

@@ -25,8 +25,9 @@ TEST(Pages, ProgramBytesHandedBackReadTheSameAfter) {
   ASSERT_GT(resource.size(), 64 * 1024);
   const QByteArray before(reinterpret_cast<const char*>(resource.data()), resource.size());
   ReleaseProgramPages(resource.data(), resource.size());
-  EXPECT_EQ(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()),
-            before);
+  EXPECT_EQ(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()),
+      before);
 }
 
 }  // namespace
