@@ -79,16 +79,16 @@ constexpr J_COLOR_SPACE kQRgbSpace = JCS_EXT_ARGB;
 // caller, so the longjmp from OnJpegError skips none of it; after a failure
 // it may hold part of the picture and is the caller's to drop.
 struct JpegRows {
-  std::vector<QRect> rects;  // empty: the whole picture, in images[0]
+  bool whole = true;  // the whole picture, in images[0]; else the rects' parts
+  std::vector<QRect> rects;
   std::vector<QImage> images;
   QImage row;
-  bool Whole() const { return rects.empty() && row.isNull(); }
 };
 
 // The row of the picture at y: straight into the whole picture's pixels, or
 // into the spare row, whose parts inside the rectangles are copied out after.
 unsigned char* RowFor(JpegRows& rows, int y) {
-  if (rows.Whole()) return rows.images[0].scanLine(y);
+  if (rows.whole) return rows.images[0].scanLine(y);
   return rows.row.bits();
 }
 
@@ -96,6 +96,7 @@ constexpr QImage::Format kPartFormat = QImage::Format_RGB888;
 constexpr size_t kPartPixelBytes = 3;
 
 void KeepRow(JpegRows& rows, int y) {
+  if (rows.whole) return;
   const unsigned char* row = rows.row.constBits();
   for (size_t i = 0; i < rows.rects.size(); ++i) {
     const QRect& r = rows.rects[i];
@@ -109,7 +110,7 @@ void KeepRow(JpegRows& rows, int y) {
 // and the empty ones dropped. False when memory runs out.
 bool SizeRows(JpegRows& rows, int width, int height) {
   const QRect whole(0, 0, width, height);
-  if (rows.rects.empty()) {
+  if (rows.whole) {
     rows.images.assign(1, QImage(width, height, QImage::Format_RGB32));
     FaultInPixels(rows.images[0]);
     return !rows.images[0].isNull();
@@ -142,7 +143,7 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, JpegRows* rows, cha
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, size);
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = rows->rects.empty() ? kQRgbSpace : JCS_EXT_RGB;
+  info.out_color_space = rows->whole ? kQRgbSpace : JCS_EXT_RGB;
   jpeg_start_decompress(&info);
   const int width = static_cast<int>(info.output_width);
   const int height = static_cast<int>(info.output_height);
@@ -297,12 +298,14 @@ PictureSource SourceOf(const QString& name, double factor) {
 TPictureParts ReadPicture(const PictureSource& source, const std::vector<QRect>& rects,
                           char* message) {
   const ResourceBytes bytes(source.path);
+  // A reduced picture is decoded whole, to be filtered before it is cut.
   JpegRows rows;
-  if (source.reduce == 0) rows.rects = rects;
+  rows.whole = source.reduce != 0 || rects.empty();
+  if (!rows.whole) rows.rects = rects;
   if (bytes.size == 0 ||
       !ReadJpeg(bytes.data, static_cast<unsigned long>(bytes.size), &rows, message))
     return {};
-  if (!rows.Whole()) return {std::move(rows.rects), std::move(rows.images)};
+  if (!rows.whole) return {std::move(rows.rects), std::move(rows.images)};
   QImage picture = std::move(rows.images[0]);
   if (source.reduce != 0) {
     const QSize logical = picture.size() / kLargest;

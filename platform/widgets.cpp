@@ -120,9 +120,9 @@ QImage& TImage::Canvas() {
   return picture;
 }
 
-void TImage::SetCovered(const QRegion& region) {
+void TImage::SetShown(const QRegion& region) {
   Q_ASSERT(strokes.empty());
-  covered = region;
+  shown = region;
   factor = 0;
   update();
 }
@@ -142,8 +142,8 @@ void TImage::Back(double newFactor) {
   factor = newFactor;
   picture = QImage();
   parts = {};
-  if (!pictureName.isEmpty() && !covered.isEmpty()) {
-    parts = LoadJpegParts(pictureName, factor, QRegion(rect()) - covered);
+  if (!pictureName.isEmpty() && !shown.isEmpty()) {
+    parts = LoadJpegParts(pictureName, factor, shown);
     if (!parts.images.empty()) {
       update();
       return;
@@ -249,7 +249,7 @@ QRect TImage::Repainted(const QRect& logical) const {
 }
 
 void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at) {
-  Q_ASSERT(covered.isEmpty());
+  Q_ASSERT(shown.isEmpty());
   Scale();
   const Stroke stroke{source, from, QRect(at, from.size()), {}};
   Paint({&stroke, 1});
@@ -258,7 +258,7 @@ void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at
 }
 
 void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
-  Q_ASSERT(covered.isEmpty());
+  Q_ASSERT(shown.isEmpty());
   Scale();
   std::vector<Stroke> bars;
   bars.reserve(rects.size());
@@ -284,17 +284,27 @@ void TImage::ShowCanvas(QPainter& p) {
   const qreal ratio = device.m11();
   p.setWorldTransform(QTransform::fromTranslate(at.x() - o.x(), at.y() - o.y()) *
                       QTransform::fromScale(1 / ratio, 1 / ratio));
-  // The parts of a covered surface, the window's background at the window's
-  // corner, reach every device pixel of it.
-  for (size_t i = 0; i < parts.images.size(); ++i)
-    p.drawImage(QRectF(parts.rects[i]), parts.images[i], QRectF(parts.images[i].rect()));
-  if (!parts.images.empty()) return;
+  // The parts of a surface that shows only where it can, the window's
+  // background at the window's corner, reach every device pixel it shows.
+  if (!parts.images.empty()) {
+    ShowParts(p, 1);
+    return;
+  }
   const QRectF reach(std::floor(o.x()) - at.x(), std::floor(o.y()) - at.y(),
                      std::ceil(o.x() + width() * ratio) - std::floor(o.x()),
                      std::ceil(o.y() + height() * ratio) - std::floor(o.y()));
   const QRectF own(QPointF(0, 0), QSizeF(picture.size()));
   if (!own.contains(reach)) p.drawImage(reach, picture, own);
   p.drawImage(own, picture, own);
+}
+
+// Each part at its place, in units of unit device pixels of the art.
+void TImage::ShowParts(QPainter& p, double unit) const {
+  for (size_t i = 0; i < parts.images.size(); ++i) {
+    const QRectF r(parts.rects[i]);
+    p.drawImage(QRectF(r.topLeft() / unit, r.size() / unit), parts.images[i],
+                QRectF(parts.images[i].rect()));
+  }
 }
 
 namespace {
@@ -335,11 +345,7 @@ void TImage::paintEvent(QPaintEvent*) {
     if (stretched) {
       p.drawImage(rect(), picture);
     } else if (!parts.images.empty()) {
-      for (size_t i = 0; i < parts.images.size(); ++i) {
-        const QRectF r(parts.rects[i]);
-        p.drawImage(QRectF(r.topLeft() / factor, r.size() / factor), parts.images[i],
-                    QRectF(parts.images[i].rect()));
-      }
+      ShowParts(p, factor);
     } else {
       p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()) / factor), picture);
     }

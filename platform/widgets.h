@@ -82,11 +82,11 @@ class TImage : public QWidget {
   // Shows the surface only inside region (logical pixels) and paints the rest
   // transparent, so that a translucent window shows the desktop there.
   void SetShape(const QRegion& region) { shape = region; }
-  // Where opaque widgets above always cover the surface (logical pixels): a
-  // surface that shows a picture and takes no pieces or bars (the window's
-  // background) then keeps and paints the picture only outside them, in
-  // Parts(), and its Canvas() is null.
-  void SetCovered(const QRegion& region);
+  // Where the surface can show at all (logical pixels), when opaque widgets
+  // above always cover the rest: a surface that shows a picture and takes no
+  // pieces or bars (the window's background) then keeps and paints the
+  // picture only there, in Parts(), and its Canvas() is null.
+  void SetShown(const QRegion& region);
   const TPictureParts& Parts();
 
  signals:
@@ -115,8 +115,9 @@ class TImage : public QWidget {
   QPoint PressedPixel(const QMouseEvent* e) const;
 
   QImage picture;
-  TPictureParts parts;  // the picture outside covered, when covered is not empty
-  QRegion covered;
+  TPictureParts parts;  // the picture inside shown, when shown is set
+  QRegion shown;        // empty: the whole surface
+  void ShowParts(QPainter& p, double unit) const;
   QString pictureName;
   std::vector<Stroke> strokes;
   double factor = 0;  // 0: to be backed (and its picture decoded) when next needed

@@ -45,8 +45,9 @@ namespace {
 // pixels their rounded places leave at fractional factors.
 constexpr QRect kBoardPanel(298, 54, 352, 387);
 constexpr QRect kMenuPanel(38, 88, 162, 331);
-QRegion UnderPanels() {
-  return QRegion(kBoardPanel.adjusted(1, 1, -1, -1)) + kMenuPanel.adjusted(1, 1, -1, -1);
+QRegion BackgroundShown() {
+  return QRegion(0, 0, 700, 500) - kBoardPanel.adjusted(1, 1, -1, -1) -
+         kMenuPanel.adjusted(1, 1, -1, -1);
 }
 
 QWidget* MakePanel(QWidget* parent, const QRect& place) {
@@ -119,7 +120,7 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   PrefetchPictures(
       scale > 1 ? QStringList{"TloMenu", "Teksty", "Ikonki", "Poziomy", "Tlo", "PlanszaStart"}
                 : QStringList{"Tlo", "PlanszaStart"},
-      scale, {{"Tlo", QRegion(0, 0, 700, 500) - UnderPanels()}});
+      scale, {{"Tlo", BackgroundShown()}});
   setFixedSize(700, 500);
   setWindowTitle("Lomiza v");
   setFocusPolicy(Qt::StrongFocus);
@@ -159,7 +160,7 @@ TFGlowny::~TFGlowny() {
 void TFGlowny::BuildComponents() {
   PTlo = MakePanel(this, 0, 0, 700, 500);
   ImTlo = Picture(PTlo, "Tlo", 700, 500);
-  ImTlo->SetCovered(UnderPanels());
+  ImTlo->SetShown(BackgroundShown());
   LMinimize = new TLabel(PTlo, 610, 8, 17, 17);
   LMinimize->setCursor(Qt::PointingHandCursor);
   LMinimize->setAccessibleName("Minimalizuj");

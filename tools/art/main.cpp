@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
   // drawings in its own folders (2x/, 1.5x/, ...); the sheet shows the 2x
   // pictures at their own pixels. The whole factors get every picture; the
   // others only what lands on the layout's cells and what the first frame
-  // shows, as the game makes the rest from the 3x pictures. The strips of 1x and 2x
-  // stay BMP files as they always were; the other factors' are PNG, a tenth of
-  // the size.
+  // shows, as the game makes the rest from the 3x pictures. The strips of 1x
+  // and 2x stay BMP files as they always were; the other factors' are PNG, a
+  // tenth of the size.
   std::vector<NamedPicture> drawn;
   std::vector<NamedPicture> drawnTwice;
   for (const TFactorLayout& layout : FactorLayouts()) {
