@@ -1,5 +1,8 @@
 #include "platform/pages.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -33,4 +36,10 @@ void FaultInPixels(QImage& image) {
 
 void ReleaseProgramPages(const void* bytes, qsizetype size) {
   AdviseWholePages(bytes, size, MADV_DONTNEED);
+}
+
+void ReturnFreeHeapPages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }

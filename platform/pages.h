@@ -1,4 +1,4 @@
-// The memory pages under the game's large pixel buffers and embedded bytes.
+// The memory pages under the game's large pixel buffers, its embedded bytes and its heap.
 #pragma once
 
 #include <QImage>
@@ -20,3 +20,8 @@ void FaultInPixels(QImage& image);
 // brings them back from the file. Only for such bytes: anywhere else the
 // system would drop what they hold.
 void ReleaseProgramPages(const void* bytes, qsizetype size);
+
+// Hands the heap's free pages back to the system. Start-up frees more than it
+// keeps (decoded rows, icon sizes, font tables); the heap would otherwise hold
+// those pages for the rest of the game.
+void ReturnFreeHeapPages();

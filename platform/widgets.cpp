@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTimer>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -480,4 +481,41 @@ QWidget* MakePanel(QWidget* parent, int x, int y, int w, int h, bool visible) {
   panel->setGeometry(x, y, w, h);
   panel->setVisible(visible);
   return panel;
+}
+
+namespace {
+
+// Waits on its widget for the first paint event. The widget's paint and the
+// rest of that frame run before the loop's next turn, so work posted from the
+// event comes after the frame is handed over.
+class TFirstPaintWatch : public QObject {
+ public:
+  TFirstPaintWatch(QWidget* widget, std::function<void()> then)
+      : QObject(widget), then(std::move(then)) {
+    widget->installEventFilter(this);
+    QTimer::singleShot(kFirstPaintPatienceMs, this, [this] { Run(); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { Run(); });
+    return false;
+  }
+
+ private:
+  void Run() {
+    if (!then) return;
+    const std::function<void()> work = std::move(then);
+    then = nullptr;
+    deleteLater();
+    work();
+  }
+
+  std::function<void()> then;
+};
+
+}  // namespace
+
+void AfterFirstPaint(QWidget* widget, std::function<void()> then) {
+  new TFirstPaintWatch(widget, std::move(then));
 }

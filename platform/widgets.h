@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -184,3 +185,10 @@ QRegion RoundedShape(QSize size, int radius);
 
 // A plain panel: a child widget without bevel at a fixed place.
 QWidget* MakePanel(QWidget* parent, int x, int y, int w, int h, bool visible = true);
+
+// Runs then once, from the event loop, after the frame in which widget was
+// first painted has gone to the window system; for work the first frame must
+// not wait for. A widget not painted within kFirstPaintPatienceMs (a window
+// that starts minimised) runs it then. Nothing runs if widget goes first.
+inline constexpr int kFirstPaintPatienceMs = 1000;
+void AfterFirstPaint(QWidget* widget, std::function<void()> then);

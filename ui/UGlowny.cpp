@@ -18,6 +18,7 @@
 #include "platform/cues.h"
 #include "platform/gate.h"
 #include "platform/keys.h"
+#include "platform/pages.h"
 #include "platform/translation.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
@@ -423,15 +424,19 @@ void TFGlowny::FormShow() {
   StartDir = QDir::currentPath();
   ClearBookmarks();
   // The sound system is slow to open and the six icon sizes take as long to
-  // decode as a board start; both wait until the first frame is up.
-  QTimer::singleShot(0, this, [this] {
+  // decode as a board start; both wait until the first frame is on the
+  // screen. A timer of the loop's next turn would run before that frame is
+  // even painted. A kept game is looked for at once: its offer belongs in the
+  // first frame.
+  AfterFirstPaint(ImTlo, [this] {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
       icon.addFile(QString(":/icons/lomiza-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
     PreloadCues();
-    StartKeeping();
+    ReturnFreeHeapPages();
   });
+  QTimer::singleShot(0, this, [] { StartKeeping(); });
 }
 
 void TFGlowny::closeEvent(QCloseEvent* e) {

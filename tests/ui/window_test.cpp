@@ -49,6 +49,42 @@ TEST_F(Window, StartUpState) {
   EXPECT_EQ(window->windowIcon().availableSizes().size(), 6);
 }
 
+// The icons and the sound system wait for the first frame: they are not there
+// yet when the window is first painted, and are once that frame is done.
+TEST_F(Window, IconsWaitForTheFirstFrame) {
+  struct FirstPaint : QObject {
+    TFGlowny* window = nullptr;
+    qsizetype iconSizes = -1;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && iconSizes < 0)
+        iconSizes = window->windowIcon().availableSizes().size();
+      return false;
+    }
+  } firstPaint;
+  window.reset();
+  window = std::make_unique<TFGlowny>();
+  firstPaint.window = window.get();
+  window->ImTlo->installEventFilter(&firstPaint);
+  window->show();
+  Settle();
+  window->ImTlo->removeEventFilter(&firstPaint);
+  EXPECT_EQ(firstPaint.iconSizes, 0);
+  EXPECT_EQ(window->windowIcon().availableSizes().size(), 6);
+}
+
+// A window that is not painted (one started minimised) gets its icons all
+// the same, a moment later.
+TEST_F(Window, IconsComeWithoutAFrameToo) {
+  window.reset();
+  window = std::make_unique<TFGlowny>();
+  window->setUpdatesEnabled(false);
+  window->show();
+  Settle();
+  EXPECT_TRUE(window->windowIcon().availableSizes().isEmpty());
+  QTRY_COMPARE_WITH_TIMEOUT(window->windowIcon().availableSizes().size(), 6,
+                            kFirstPaintPatienceMs + 1000);
+}
+
 // The pictures are decoded when first needed, the list captions measured
 // when first shown; either way they are the right ones when seen.
 TEST_F(Window, LatePiecesAreRightWhenSeen) {
