@@ -497,8 +497,11 @@ class TFirstPaintWatch : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { Run(); });
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { Run(); });
+    }
     return false;
   }
 
