@@ -1,5 +1,6 @@
 // A solution counter for 9×9 puzzles that stops as soon as it has seen enough:
-// the mask tools only ask "none, one, or more than one?".
+// the mask tools, the hint and the check of a locked puzzle only ask "none,
+// one, or more than one?".
 //
 // A puzzle is 81 values in board order, cell (X, Y) at index 9 * (X - 1) +
 // (Y - 1) (column-major, as core/board.h); 0 is an open cell, 1..9 a given.

@@ -1,0 +1,130 @@
+// The units, and the repair of a board that lost its solutions: a depth-first
+// search over bit sets of the digits each row, column and box holds, always
+// on the open cell with the fewest digits left, that counts what it changes.
+#include "solver.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr uint16_t kAll = 0x3FE;  // bits 1..9
+
+std::array<TUnit, 27> MakeUnits() {
+  std::array<TUnit, 27> units{};
+  for (int i = 0; i < 9; ++i)
+    for (int j = 0; j < 9; ++j) {
+      units[i][j] = static_cast<uint8_t>(9 * j + i);      // row i + 1
+      units[9 + i][j] = static_cast<uint8_t>(9 * i + j);  // column i + 1
+      const int bx = i % 3 * 3 + j / 3, by = i / 3 * 3 + j % 3;
+      units[18 + i][j] = static_cast<uint8_t>(9 * bx + by);  // box i + 1
+    }
+  for (TUnit& u : units)
+    std::sort(u.begin(), u.end(), [](int a, int b) {
+      return a % 9 != b % 9 ? a % 9 < b % 9 : a < b;  // along the unit: top row first
+    });
+  return units;
+}
+
+// The digits held by each row, column and box, kept as cells are set.
+struct TUsed {
+  uint16_t row[9] = {}, col[9] = {}, box[9] = {};
+
+  uint16_t Free(int cell) const {
+    return kAll & ~(row[cell % 9] | col[cell / 9] | box[BoxOf(cell)]);
+  }
+  void Toggle(int cell, int digit) {
+    const uint16_t bit = static_cast<uint16_t>(1u << digit);
+    row[cell % 9] ^= bit;
+    col[cell / 9] ^= bit;
+    box[BoxOf(cell)] ^= bit;
+  }
+};
+
+// Fills the grid's open cells and its removable ones, each removable cell's
+// own digit tried first, keeping the assignment that changes the fewest of
+// them. Gives up after a fixed number of nodes with the best found so far.
+struct TRepair {
+  static constexpr long kNodes = 400000;
+  TPuzzle grid;  // fixed digits; 0 for cells to assign
+  TPuzzle want;  // the removable cells' digits; 0 elsewhere
+  TUsed used;
+  int best = 82;
+  TPuzzle bestGrid{};
+  long nodes = 0;
+
+  void Search(int cost) {
+    if (++nodes > kNodes) return;
+    int cell = -1, cellCount = 10, bound = 0;
+    uint16_t cellFree = 0;
+    for (int c = 0; c < 81; ++c) {
+      if (grid[c]) continue;
+      const uint16_t free = used.Free(c);
+      if (want[c] && !(free >> want[c] & 1)) ++bound;  // this one must change
+      const int n = std::popcount(free);
+      if (n < cellCount) cell = c, cellCount = n, cellFree = free;
+    }
+    if (cost + bound >= best) return;
+    if (cell < 0) {
+      best = cost, bestGrid = grid;
+      return;
+    }
+    const int own = want[cell];
+    if (own && (cellFree >> own & 1)) Try(cell, own, cost);
+    for (uint16_t f = cellFree; f; f &= f - 1) {
+      const int d = std::countr_zero(f);
+      if (d != own) Try(cell, d, cost + (own != 0));
+    }
+  }
+
+  void Try(int cell, int digit, int cost) {
+    grid[cell] = static_cast<uint8_t>(digit);
+    used.Toggle(cell, digit);
+    Search(cost);
+    used.Toggle(cell, digit);
+    grid[cell] = 0;
+  }
+};
+
+}  // namespace
+
+const std::array<TUnit, 27>& Units() {
+  static const std::array<TUnit, 27> units = MakeUnits();
+  return units;
+}
+
+bool Sees(int a, int b) {
+  return a != b && (a % 9 == b % 9 || a / 9 == b / 9 || BoxOf(a) == BoxOf(b));
+}
+
+TPuzzle PuzzleOf(const TBoard& board) {
+  TPuzzle grid{};
+  for (int c = 0; c < 81; ++c) {
+    const TCell& cell = board.Cells[c / 9][c % 9];
+    if (cell.Filled && IsDigit(cell.Value)) grid[c] = static_cast<uint8_t>(cell.Value);
+  }
+  return grid;
+}
+
+std::vector<int> DigitsInTheWay(const TPuzzle& grid, const std::array<bool, 81>& removable) {
+  if (CountSolutions(grid, 1) > 0) return {};
+  TPuzzle fixed = grid, want{};
+  for (int c = 0; c < 81; ++c)
+    if (removable[c] && grid[c]) want[c] = grid[c], fixed[c] = 0;
+  std::vector<TPuzzle> solutions;
+  const int count = CountSolutions(fixed, 2, &solutions);
+  if (count == 0) return {};
+  TPuzzle solution = solutions[0];
+  std::vector<int> out;
+  // With one solution, the digits in the way are exactly those it disagrees with.
+  if (count > 1) {
+    TRepair repair{fixed, want, {}};
+    for (int c = 0; c < 81; ++c)
+      if (fixed[c]) repair.used.Toggle(c, fixed[c]);
+    repair.Search(0);
+    if (repair.best <= 81) solution = repair.bestGrid;
+  }
+  for (int c = 0; c < 81; ++c)
+    if (want[c] && want[c] != solution[c]) out.push_back(c);
+  return out;
+}

@@ -1,0 +1,36 @@
+// The solver's ground: a board's digits as a puzzle (solution_count.h), the
+// units and who sees whom, and which of the player's digits stand in the
+// way of any solution. What a cell's digit means to play (a given, a locked
+// digit, the player's) is the caller's to say.
+//
+// Units are numbered 0..26: rows 1..9 are 0..8, columns 1..9 are 9..17 and
+// boxes 1..9 (row by row from the top left) are 18..26.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "board.h"
+#include "solution_count.h"
+
+constexpr TCellPos CellPos(int cell) {
+  return {cell / 9 + 1, cell % 9 + 1};
+}
+constexpr int BoxOf(int cell) {
+  return cell % 9 / 3 * 3 + cell / 27;  // 0..8, row by row
+}
+
+// The nine cells of each unit, in rising order along it.
+using TUnit = std::array<uint8_t, 9>;
+const std::array<TUnit, 27>& Units();
+// Whether two different cells share a row, a column or a box.
+bool Sees(int a, int b);
+
+// The digits a board shows (Filled cells whose Value is a digit).
+TPuzzle PuzzleOf(const TBoard& board);
+
+// The fewest filled cells among those marked in removable whose digits,
+// taken out, leave grid with a solution, in rising order. Empty when grid
+// has a solution as it stands, or when even all of them out leaves none.
+std::vector<int> DigitsInTheWay(const TPuzzle& grid, const std::array<bool, 81>& removable);
