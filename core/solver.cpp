@@ -93,6 +93,17 @@ const std::array<TUnit, 27>& Units() {
   return units;
 }
 
+const std::array<TPeers, 81>& Peers() {
+  static const std::array<TPeers, 81> peers = [] {
+    std::array<TPeers, 81> all{};
+    for (int c = 0; c < 81; ++c)
+      for (int p = 0, n = 0; p < 81; ++p)
+        if (Sees(c, p)) all[c][n++] = static_cast<uint8_t>(p);
+    return all;
+  }();
+  return peers;
+}
+
 bool Sees(int a, int b) {
   return a != b && (a % 9 == b % 9 || a / 9 == b / 9 || BoxOf(a) == BoxOf(b));
 }

@@ -26,6 +26,9 @@ using TUnit = std::array<uint8_t, 9>;
 const std::array<TUnit, 27>& Units();
 // Whether two different cells share a row, a column or a box.
 bool Sees(int a, int b);
+// The 20 cells each cell sees, in rising order.
+using TPeers = std::array<uint8_t, 20>;
+const std::array<TPeers, 81>& Peers();
 
 // The digits a board shows (Filled cells whose Value is a digit).
 TPuzzle PuzzleOf(const TBoard& board);

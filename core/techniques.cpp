@@ -282,17 +282,16 @@ std::optional<TStep> XYWing(const TCandidates& k) {
   for (int pivot = 0; pivot < 81; ++pivot) {
     const uint16_t xy = k.open[pivot];
     if (std::popcount(xy) != 2) continue;
-    for (int a = 0; a < 81; ++a) {
+    for (int a : Peers()[pivot]) {
       const uint16_t xz = k.open[a];
-      if (!Sees(pivot, a) || std::popcount(xz) != 2 || std::popcount<uint16_t>(xz & xy) != 1)
-        continue;
+      if (std::popcount(xz) != 2 || std::popcount<uint16_t>(xz & xy) != 1) continue;
       const uint16_t z = xz & ~xy;
       const uint16_t yz = static_cast<uint16_t>((xy & ~xz) | z);
-      for (int b = a + 1; b < 81; ++b) {
-        if (!Sees(pivot, b) || k.open[b] != yz) continue;
+      for (int b : Peers()[pivot]) {
+        if (b <= a || k.open[b] != yz) continue;
         std::vector<int> both;
-        for (int c = 0; c < 81; ++c)
-          if (c != pivot && Sees(c, a) && Sees(c, b)) both.push_back(c);
+        for (int c : Peers()[a])
+          if (c != pivot && Sees(c, b)) both.push_back(c);
         TStep step{tqXYWing, {}, {pivot, a, b}, static_cast<uint16_t>(xy | z), {}};
         Eliminate(k, both, z, step.eliminations);
         if (!step.eliminations.empty()) return step;
@@ -334,16 +333,14 @@ TCandidates TCandidates::Of(const TPuzzle& grid) {
   for (int c = 0; c < 81; ++c) k.open[c] = grid[c] ? 0 : kAll;
   for (int c = 0; c < 81; ++c)
     if (grid[c])
-      for (int p = 0; p < 81; ++p)
-        if (Sees(c, p)) k.open[p] &= static_cast<uint16_t>(~Bit(grid[c]));
+      for (int p : Peers()[c]) k.open[p] &= static_cast<uint16_t>(~Bit(grid[c]));
   return k;
 }
 
 void TCandidates::Place(int cell, int digit) {
   grid[cell] = static_cast<uint8_t>(digit);
   open[cell] = 0;
-  for (int p = 0; p < 81; ++p)
-    if (Sees(cell, p)) open[p] &= static_cast<uint16_t>(~Bit(digit));
+  for (int p : Peers()[cell]) open[p] &= static_cast<uint16_t>(~Bit(digit));
 }
 
 void TCandidates::Apply(const std::vector<TElimination>& eliminations) {

@@ -20,11 +20,12 @@ play=(
 # cpack's Debian generator: dpkg-shlibdeps and dpkg-buildflags, and file to
 # tell programs from data.
 package=(dpkg-dev file)
-# Tests, fuzzing, benchmarks and their checkers; the screen reader's tests
+# Tests, fuzzing, benchmarks and their checkers (qqwing: an independent
+# solver that the solver's answers are checked against); the screen reader's tests
 # need a session bus, the accessibility bus, an AT-SPI client library and
 # Debian's screen reader, Orca.
 test=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libqqwing-dev
   xvfb x11-apps x11-xserver-utils imagemagick xdotool libx11-dev libxtst-dev
   dbus-daemon dbus-bin at-spi2-core libatspi2.0-dev
   sway grim wtype python3

@@ -1,0 +1,124 @@
+// The solver against an independent one: qqwing, GNOME Sudoku's engine, on
+// 10,000 of its own puzzles at each of its four difficulties (made by
+// make_corpus.cpp). Solution counts agree on each puzzle, on the puzzle with
+// givens taken away and on the puzzle with a wrong digit added; on every
+// puzzle, hint after hint, each placement is the digit of qqwing's solution
+// and no elimination removes one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <fstream>
+#include <qqwing.hpp>
+#include <string>
+#include <vector>
+
+#include "solver.h"
+#include "techniques.h"
+
+namespace {
+
+struct TOracle {
+  int counted = 0;  // qqwing's count, up to 2
+  TPuzzle solution{};
+};
+
+// Text order (row by row) and board order (column-major) side by side.
+int BoardIndex(int n) {
+  return CellIndex(n % 9 + 1, n / 9 + 1);
+}
+
+TOracle AskQqwing(const TPuzzle& puzzle, bool solve) {
+  int cells[81];
+  for (int n = 0; n < 81; ++n) cells[n] = puzzle[BoardIndex(n)];
+  qqwing::SudokuBoard board;
+  TOracle answer;
+  if (!board.setPuzzle(cells)) return answer;                   // givens that clash
+  answer.counted = std::min(board.countSolutionsLimited(), 2);  // it may say 3 for "several"
+  if (solve && answer.counted == 1 && board.solve()) {
+    const int* solution = board.getSolution();
+    for (int n = 0; n < 81; ++n) answer.solution[BoardIndex(n)] = uint8_t(solution[n]);
+  }
+  return answer;
+}
+
+std::vector<TPuzzle> Corpus(const std::string& difficulty) {
+  std::ifstream in(std::string(LOMIZA_ORACLE_DIR "/qqwing_") + difficulty + ".txt");
+  std::vector<TPuzzle> puzzles;
+  for (std::string line; std::getline(in, line);) {
+    if (line.size() < 81) continue;
+    TPuzzle p{};
+    for (int n = 0; n < 81; ++n) p[BoardIndex(n)] = line[n] == '.' ? 0 : uint8_t(line[n] - '0');
+    puzzles.push_back(p);
+  }
+  return puzzles;
+}
+
+class Oracle : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Oracle, SolutionCountsAgree) {
+  const std::vector<TPuzzle> puzzles = Corpus(GetParam());
+  ASSERT_GE(puzzles.size(), 10000u);
+  int several = 0, none = 0, i = 0;
+  for (const TPuzzle& puzzle : puzzles) {
+    const TOracle oracle = AskQqwing(puzzle, true);
+    ASSERT_EQ(CountSolutions(puzzle, 2), oracle.counted) << "puzzle " << i;
+    // Every third given away, from a place that moves with the puzzle.
+    TPuzzle fewer = puzzle;
+    for (int c = i % 3, k = 0; c < 81; ++c)
+      if (fewer[c] && k++ % 3 == 0) fewer[c] = 0;
+    const int fewerCount = CountSolutions(fewer, 2);
+    ASSERT_EQ(fewerCount, AskQqwing(fewer, false).counted)
+        << "puzzle " << i << " with fewer givens";
+    several += fewerCount == 2;
+    // A digit in an open cell that clashes with no given but is not the solution's.
+    TPuzzle wrong = puzzle;
+    for (int c = (i * 7) % 81, tries = 0; tries < 81; c = (c + 1) % 81, ++tries) {
+      if (wrong[c]) continue;
+      TCandidates k = TCandidates::Of(puzzle);
+      const unsigned others = k.open[c] & ~(1u << oracle.solution[c]);
+      if (!others) continue;
+      wrong[c] = uint8_t(std::countr_zero(others));
+      break;
+    }
+    const int wrongCount = CountSolutions(wrong, 2);
+    ASSERT_EQ(wrongCount, AskQqwing(wrong, false).counted)
+        << "puzzle " << i << " with a wrong digit";
+    none += wrongCount == 0;
+    ++i;
+  }
+  // The damaged puzzles are damaged: most have several solutions or none.
+  EXPECT_GT(several, i / 2);
+  EXPECT_GT(none, i / 2);
+}
+
+TEST_P(Oracle, HintsFollowTheSolution) {
+  const std::vector<TPuzzle> puzzles = Corpus(GetParam());
+  int i = 0, placed = 0;
+  for (const TPuzzle& puzzle : puzzles) {
+    const TOracle oracle = AskQqwing(puzzle, true);
+    ASSERT_EQ(oracle.counted, 1);
+    TPuzzle board = puzzle;
+    for (std::vector<TStep> steps = NextHint(board); !steps.empty(); steps = NextHint(board)) {
+      for (const TStep& step : steps)
+        for (const TElimination& e : step.eliminations)
+          ASSERT_NE(oracle.solution[e.cell], e.digit)
+              << "puzzle " << i << ": technique " << step.technique
+              << " removes a solution's digit";
+      const TStep& last = steps.back();
+      ASSERT_EQ(board[last.cell], 0) << "puzzle " << i;
+      ASSERT_EQ(oracle.solution[last.cell], last.digit)
+          << "puzzle " << i << ": technique " << last.technique << " places a wrong digit";
+      board[last.cell] = uint8_t(last.digit);
+      ++placed;
+    }
+    ++i;
+  }
+  EXPECT_GT(placed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qqwing, Oracle,
+                         ::testing::Values("simple", "easy", "intermediate", "expert"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
