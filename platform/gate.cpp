@@ -24,6 +24,7 @@ bool waited = false;      // the outermost command has run an inner loop
 bool delivering = false;  // the gate is handing input over, outside any inner loop
 int commandsRun = 0;
 std::function<void()> commandEnded;
+std::function<void(const QEvent*)> inputComing;
 
 bool IsUserInput(QEvent::Type t) {
   switch (t) {
@@ -153,6 +154,7 @@ class Gate : public QObject {
 
   void Deliver(QWidget* target, QEvent* e, bool repeat) {
     Dispatch([&] {
+      if (inputComing) inputComing(e);
       if (e->type() == QEvent::KeyPress) {
         keys(static_cast<QKeyEvent*>(e), repeat);
         return;
@@ -282,6 +284,10 @@ int CommandsRun() {
 
 void SetCommandEndHook(std::function<void()> hook) {
   commandEnded = std::move(hook);
+}
+
+void SetInputHook(std::function<void(const QEvent*)> hook) {
+  inputComing = std::move(hook);
 }
 
 // An inner loop opens a scope of its own; at depth 0 it is the whole command.

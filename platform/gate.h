@@ -65,6 +65,9 @@ bool CommandRunning();
 // Called each time the outermost command has ended, before any held input
 // runs; one hook, the last one set.
 void SetCommandEndHook(std::function<void()> hook);
+// Called with each piece of input as its turn comes, inside its command and
+// before the window handles it; one hook, the last one set.
+void SetInputHook(std::function<void(const QEvent*)> hook);
 // True while input waits for its turn.
 bool HoldsInput();
 // How many commands that waited (a board start, a clash, a timed picture)

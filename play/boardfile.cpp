@@ -10,6 +10,7 @@
 
 #include "board.h"
 #include "play/bookmarks.h"
+#include "play/hint.h"
 #include "play/starts.h"
 #include "play/state.h"
 #include "play/view.h"
@@ -83,9 +84,10 @@ void SaveCommand() {
 namespace {
 
 void StartOrSayWhy(const TFileRead& read) {
-  if (read.Verdict == fvRead)
+  if (read.Verdict == fvRead) {
     StartLoadedBoard();
-  else
+    if (PlayMode == pmAssist) SayPuzzleCheck();
+  } else
     ShowStatus(FileRefusalText(read));
 }
 

@@ -10,6 +10,7 @@
 #include "board.h"
 #include "play/boardfile.h"
 #include "play/bookmarks.h"
+#include "play/hint.h"
 #include "play/commands.h"
 #include "play/placement.h"
 #include "play/starts.h"
@@ -96,6 +97,7 @@ bool TakePuzzleText(const QString& text) {
     EndPlay();
     SetMenuFlags(false, false, false, false, true, false);
     View->Menu(MenuMode, false);
+    DropHint();
     ShowStatus("Plansza jest już rozwiązana");
   }
   View->BoardStarted(bsPaste);

@@ -3,10 +3,12 @@
 #include "play/commands.h"
 
 #include "board.h"
+#include "play/hint.h"
 #include "play/history.h"
 #include "play/notes.h"
 #include "play/placement.h"
 #include "play/starts.h"
+#include "play/status.h"
 #include "play/state.h"
 #include "play/view.h"
 #include "rules.h"
@@ -57,11 +59,13 @@ void LockEntered() {
   ShowBookmarksEnabled = true;
   if (BookmarkCount < 5) BookmarkEnabled = true;
   View->Menu(MenuMode, false);
+  SayPuzzleCheck();
 }
 
 void SolveStep() {
   HidePopups();
   if (PlayMode != pmAssist) return;
+  DropHint();
   const auto filled = FillSingles([](TCellPos pos, int digit) {
     PutDigit(pos, digit, dsBronze);
     NotesMadeWayFor(pos, digit);
@@ -72,6 +76,9 @@ void SolveStep() {
     return;
   }
   ShowFor(pnRequest, 3000);
+  // The player is stuck: the status line points to the hint.
+  HintOffered = true;
+  ShowStandingStatus();
 }
 
 void CompleteWhenFull() {

@@ -11,6 +11,7 @@
 #include "generator.h"
 #include "masks.h"
 #include "play/bookmarks.h"
+#include "play/hint.h"
 #include "play/history.h"
 #include "play/notes.h"
 #include "play/placement.h"
@@ -34,6 +35,9 @@ void IntroducePictures() {
 void StartWith(TBoardStart kind, void (*pass)()) {
   // A new board ends the offer of an interrupted one: the new one is kept now.
   if (std::exchange(ResumeOffered, false)) ShowStandingStatus();
+  // The cells are drawn anew: a hint standing on them, or its offer, goes.
+  HintOffered = false;
+  DropHint();
   IntroducePictures();
   if (pass) pass();
   RecountFilled();

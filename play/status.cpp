@@ -2,7 +2,9 @@
 #include "play/status.h"
 
 #include <QString>
+#include <QStringList>
 
+#include "play/hint.h"
 #include "play/notes.h"
 #include "play/view.h"
 
@@ -13,9 +15,12 @@ void ShowStatus(const QString& text) {
 }
 
 void ShowStandingStatus() {
-  QString text;
-  if (NoteMode) text = "Notatki";
-  if (ResumeOffered)
-    text += QString(text.isEmpty() ? "" : " · ") + "Ctrl+R: wróć do przerwanej gry";
-  View->StandingStatus(text);
+  QStringList parts;
+  if (NoteMode) parts << "Notatki";
+  if (!HintWords.isEmpty())
+    parts << HintWords;
+  else if (HintOffered)
+    parts << "H: podpowiedź";
+  if (ResumeOffered) parts << "Ctrl+R: wróć do przerwanej gry";
+  View->StandingStatus(parts.join(" · "));
 }

@@ -7,7 +7,7 @@ class QString;
 // Shows text in the status line for 2 s.
 void ShowStatus(const QString& text);
 // Tells the view what the status line says between messages, as the state
-// now has it.
+// now has it: note mode, the hint's words or its offer, a game to resume.
 void ShowStandingStatus();
 
 // A game kept from an earlier run waits to be resumed with Ctrl+R.

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "board.h"
 #include "play/state.h"
@@ -57,6 +58,11 @@ class TView {
   // A frame ring of a kind goes on a cell (a digit or an empty cell drawn on
   // it since has covered the old one).
   virtual void Frame(TCellPos /*pos*/, TFrameKind /*kind*/) {}
+  // The hint's marks: targets, the cells it fills or empties; reasons, the
+  // cells that give its reason. Both empty: the marks go, and the cells are
+  // drawn anew by the state of play.
+  virtual void HintMarks(const std::vector<TCellPos>& /*targets*/,
+                         const std::vector<TCellPos>& /*reasons*/) {}
   // A board start has ended: the board and the cursor stand.
   virtual void BoardStarted(TBoardStart /*kind*/) {}
 
@@ -69,6 +75,9 @@ class TView {
   virtual void Status(const QString& /*text*/) {}
   // What the status line says while no such text stands (empty: nothing).
   virtual void StandingStatus(const QString& /*text*/) {}
+  // Words that join the standing text and are told once: a hint's reason,
+  // what a locked puzzle is. A screen reader says them.
+  virtual void Told(const QString& /*text*/) {}
   // The side menu of a mode, laid out from the menu flags; repaint: its
   // picture (headings and icons) is drawn anew too.
   virtual void Menu(TMenuMode /*mode*/, bool /*repaint*/) {}

@@ -82,3 +82,14 @@ void FrameCell(TImage& board, TCellPos pos, const QColor& colour) {
        QRect(frame.left(), frame.top(), 1, 28), QRect(frame.right(), frame.top(), 1, 28)},
       colour);
 }
+
+void MarkCell(TImage& board, TCellPos pos, const QColor& colour) {
+  const QPoint o = CellOrigin(pos) + QPoint(2, 2);
+  constexpr int side = 26, arm = 7, thick = 2;
+  std::vector<QRect> bars;
+  for (int cx : {0, side - arm})
+    for (int cy : {0, side - thick}) bars.push_back(QRect(o.x() + cx, o.y() + cy, arm, thick));
+  for (int cx : {0, side - thick})
+    for (int cy : {0, side - arm}) bars.push_back(QRect(o.x() + cx, o.y() + cy, thick, arm));
+  board.FillRects(bars, colour);
+}

@@ -44,6 +44,13 @@ void DrawDigitAt(TImage& surface, TDigitStyle style, int32_t digit, int32_t x, i
 void DrawEmptyCell(TImage& board, TCellPos pos);
 // The outline of the 28x28 square one pixel inside the cell's square.
 void FrameCell(TImage& board, TCellPos pos, const QColor& colour);
+// The hint's mark: four corner brackets inside the frame ring, in the
+// target's green or the reason's amber. Corners, not a ring, so a mark is
+// never taken for the cursor, a clash or an erased frame, and the cursor's
+// ring still shows round it.
+inline const QColor HintTarget{0, 130, 60};
+inline const QColor HintReason{215, 120, 0};
+void MarkCell(TImage& board, TCellPos pos, const QColor& colour);
 
 // The strip of a style (nullptr once the sprites are freed).
 const QImage* StripOf(TDigitStyle style);

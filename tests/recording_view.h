@@ -62,6 +62,16 @@ class TRecordingView : public TView {
     static const char* names[] = {"cursor", "clash", "erase"};
     Log(std::string("frame ") + Cell(pos) + " " + names[kind]);
   }
+  void HintMarks(const std::vector<TCellPos>& targets,
+                 const std::vector<TCellPos>& reasons) override {
+    hintTargets = targets;
+    hintReasons = reasons;
+    Log("hint marks " + std::to_string(targets.size()) + " " + std::to_string(reasons.size()));
+  }
+  void Told(const QString& text) override {
+    told.push_back(text);
+    Log("told " + text.toStdString());
+  }
   void BoardStarted(TBoardStart kind) override {
     starts.push_back(kind);
     Log("started " + std::to_string(kind));
@@ -129,6 +139,8 @@ class TRecordingView : public TView {
   std::set<TPanel> open;
   std::vector<TBoardStart> starts;
   QString status;
+  std::vector<QString> told;
+  std::vector<TCellPos> hintTargets, hintReasons;  // the marks that stand
   TMenuMode menu = 0;
   std::vector<TFileQuestion> questions;
   std::deque<QString> answers;  // the player's next file names

@@ -24,6 +24,7 @@
 #include "play/bookmarks.h"
 #include "play/clipboard.h"
 #include "play/commands.h"
+#include "play/hint.h"
 #include "play/input.h"
 #include "play/state.h"
 #include "render/painter.h"
@@ -146,6 +147,13 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   InstallInputGate(
       this, [this](QKeyEvent* e, bool repeat) { KeyEvent(e, repeat); }, [this] { close(); });
   SetBurstSorter(BurstOf);
+  // The hint stands until the player does anything else.
+  SetInputHook([](const QEvent* e) {
+    const auto* key = e->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(e) : nullptr;
+    if ((key && !IsModifierKey(key->key()) && !IsHintKey(key)) ||
+        e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+      DropHint();
+  });
   // After the gate, whose filter it must come before: it sees each click of
   // the mouse as the desktop sent it.
   InstallKeyboardPath();
@@ -282,7 +290,13 @@ void TFGlowny::BindEvents() {
           [this](Qt::MouseButton, int, int x, int y) { ImHelpMouseDown(x, y); });
   connect(TZegar, &QTimer::timeout, this, TZegarTimer);
   // The status line offers an interrupted game; a click there takes it back.
-  connect(LStatus, &TLabel::Click, this, [] { ResumeKeptGame(); });
+  // A click on an offer in the status line takes it, as its key would.
+  connect(LStatus, &TLabel::Click, this, [] {
+    if (HintOffered)
+      HintCommand();
+    else
+      ResumeKeptGame();
+  });
 }
 
 void TFGlowny::ImTloClick() {

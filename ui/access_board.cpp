@@ -14,6 +14,7 @@
 #include <array>
 #include <bitset>
 
+#include "play/hint.h"
 #include "play/notes.h"
 #include "play/state.h"
 #include "play/view.h"
@@ -283,11 +284,26 @@ QAccessibleInterface* FocusHolder() {
   return FocusStop() ? boardAccess : QAccessible::queryAccessibleInterface(FGlowny);
 }
 
+namespace {
+
+// What the hint's marks make of a cell.
+QString MarkWords(TCellPos pos) {
+  const auto has = [pos](const std::vector<TCellPos>& cells) {
+    return std::find(cells.begin(), cells.end(), pos) != cells.end();
+  };
+  if (has(HintTargets)) return ", wskazana przez podpowiedź";
+  if (has(HintReasons)) return ", powód podpowiedzi";
+  return {};
+}
+
+}  // namespace
+
 QString CellName(TCellPos pos) {
   const TCell& cell = Board(pos.X, pos.Y);
   const QString place = QString("Wiersz %1, kolumna %2: ").arg(pos.Y).arg(pos.X);
   if (cell.Filled && IsDigit(cell.Value))
-    return place + QString("%1, %2").arg(cell.Value).arg(cell.Given ? "podana" : "wpisana");
+    return place + QString("%1, %2").arg(cell.Value).arg(cell.Given ? "podana" : "wpisana") +
+           MarkWords(pos);
   QString name = place + "pusta";
   const int32_t solution = StartBoard(pos.X, pos.Y).Value;
   if (SolutionShown && IsDigit(solution)) name += QString(", w rozwiązaniu %1").arg(solution);
@@ -295,7 +311,7 @@ QString CellName(TCellPos pos) {
   for (int d = 1; d <= 9; ++d)
     if (Noted(pos, d)) noted << QString::number(d);
   if (!noted.isEmpty()) name += ", notatki " + noted.join(", ");
-  return name;
+  return name + MarkWords(pos);
 }
 
 QString ClashDescription() {
@@ -362,6 +378,7 @@ class TAccessView : public TView {
       Speak(NoteMode ? "Notatki" : "Notatki wyłączone");
   }
   void Message(const QString& text) override { Speak(text); }
+  void Told(const QString& text) override { Speak(text); }
 
  private:
   static void CellChanged(TCellPos pos) {

@@ -24,7 +24,9 @@ int StartOfLabel(const QWidget* target) {
   return 0;
 }
 
-bool IsModifier(int key) {
+}  // namespace
+
+bool IsModifierKey(int key) {
   switch (key) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -37,13 +39,11 @@ bool IsModifier(int key) {
   }
 }
 
-}  // namespace
-
 int BurstOf(const QWidget* target, const QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress: {
       const auto* k = static_cast<const QKeyEvent*>(e);
-      if (IsModifier(k->key())) return ibPasses;
+      if (IsModifierKey(k->key())) return ibPasses;
       return k->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_V) ? kPaste
                                                                                     : ibOrdinary;
     }

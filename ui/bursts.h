@@ -11,3 +11,5 @@ class QWidget;
 // releases, modifier keys, mouse moves and the press that arms one of those
 // labels pass; everything else is ordinary.
 int BurstOf(const QWidget* target, const QEvent* e);
+// Shift, Ctrl, Alt, AltGr and the Meta and Super keys.
+bool IsModifierKey(int key);

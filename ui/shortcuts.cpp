@@ -12,6 +12,7 @@
 #include "platform/gate.h"
 #include "play/boardfile.h"
 #include "play/clipboard.h"
+#include "play/hint.h"
 #include "play/history.h"
 #include "play/notes.h"
 #include "play/state.h"
@@ -39,6 +40,11 @@ void CopyCommand(TLineCells cells) {
 }
 
 }  // namespace
+
+bool IsHintKey(const QKeyEvent* e) {
+  const QKeyCombination key = e->keyCombination();
+  return key == QKeyCombination(Qt::Key_H) || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_H);
+}
 
 bool RunShortcut(const QKeyEvent* e, bool repeat) {
   const TFGlowny& f = *FGlowny;
@@ -71,6 +77,10 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
   if (key == QKeyCombination(Qt::Key_N) || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_N) ||
       key == QKeyCombination(Qt::Key_Insert)) {
     if (!repeat) ToggleNoteMode();
+    return true;
+  }
+  if (IsHintKey(e)) {
+    if (!repeat) HintCommand();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_R)) {

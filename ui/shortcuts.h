@@ -1,8 +1,8 @@
 // Keyboard shortcuts that desktop players expect: F1 for the help page,
 // Ctrl+S for "Zapisz planszę" and Ctrl+O for "Wczytaj planszę"; Ctrl+V, Ctrl+C
 // and Ctrl+Shift+C for puzzles through the clipboard, Ctrl+Z, Ctrl+Shift+Z and
-// Ctrl+Y to undo and redo, and N or Insert for note mode, which no label
-// offers.
+// Ctrl+Y to undo and redo, N or Insert for note mode and H for a hint, which
+// no label offers.
 #pragma once
 
 class QKeyEvent;
@@ -13,3 +13,5 @@ class QKeyEvent;
 // when the key is a shortcut, done or not, so it goes no further; a held key
 // acts once (repeat: the press is a repeat).
 bool RunShortcut(const QKeyEvent* e, bool repeat);
+// H, with or without Shift: the hint's key.
+bool IsHintKey(const QKeyEvent* e);

@@ -65,6 +65,13 @@ void TWindowView::Frame(TCellPos pos, TFrameKind kind) {
   AccessView().Frame(pos, kind);
 }
 
+void TWindowView::HintMarks(const std::vector<TCellPos>& targets,
+                            const std::vector<TCellPos>& reasons) {
+  for (TCellPos pos : reasons) MarkCell(*FGlowny->ImPlansza, pos, HintReason);
+  for (TCellPos pos : targets) MarkCell(*FGlowny->ImPlansza, pos, HintTarget);
+  AccessView().HintMarks(targets, reasons);
+}
+
 void TWindowView::BoardStarted(TBoardStart kind) {
   KeepSoon();
   AccessView().BoardStarted(kind);
@@ -100,6 +107,10 @@ void TWindowView::StandingStatus(const QString& text) {
   standing = text;
   if (!FGlowny->TZegar->isActive()) FGlowny->LStatus->setText(text);
   AccessView().StandingStatus(text);
+}
+
+void TWindowView::Told(const QString& text) {
+  AccessView().Told(text);
 }
 
 void TWindowView::Notes(TCellPos pos, uint16_t notes) {

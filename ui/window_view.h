@@ -15,11 +15,14 @@ class TWindowView : public TView {
   void Digit(TCellPos pos, TDigitStyle style, int digit) override;
   void Empty(TCellPos pos) override;
   void Frame(TCellPos pos, TFrameKind kind) override;
+  void HintMarks(const std::vector<TCellPos>& targets,
+                 const std::vector<TCellPos>& reasons) override;
   void BoardStarted(TBoardStart kind) override;
   void PanelOpened(TPanel panel) override;
   void PanelClosed(TPanel panel) override;
   void Status(const QString& text) override;
   void StandingStatus(const QString& text) override;
+  void Told(const QString& text) override;
   void Notes(TCellPos pos, uint16_t notes) override;
   void Menu(TMenuMode mode, bool repaint) override;
   QString AskFileName(const TFileQuestion& question) override;

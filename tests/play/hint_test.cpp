@@ -1,0 +1,196 @@
+// The hint with no window: the first H marks and says, the second puts in
+// what it said as one step, anything else in between makes it start anew; a
+// board that lost its solutions has the player's digits in the way named and
+// taken out, never the puzzle's; a locked puzzle is said to have none, one
+// (with its grade) or several solutions; H is nothing outside play.
+#include "play/hint.h"
+
+#include <gtest/gtest.h>
+
+#include "../recording_view.h"
+#include "board.h"
+#include "generator.h"
+#include "play/clipboard.h"
+#include "play/commands.h"
+#include "play/history.h"
+#include "play/input.h"
+#include "play/notes.h"
+#include "play/state.h"
+#include "random.h"
+#include "rules.h"
+#include "solver.h"
+
+namespace {
+
+// Base grid 1 row by row, with '.' where open says.
+QString BaseGridWithout(const std::vector<TCellPos>& open) {
+  QString text;
+  for (int y = 1; y <= 9; ++y)
+    for (int x = 1; x <= 9; ++x)
+      text += std::count(open.begin(), open.end(), TCellPos{x, y})
+                  ? QChar('.')
+                  : QChar(BaseGrids[0][y - 1][x - 1]);
+  return text;
+}
+
+class Hint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetBoardModel();
+    ResetPlayState();
+    ScriptRandom({});
+    SeedRandom(5);
+    view = TRecordingView();
+    SetView(&view);
+  }
+  void TearDown() override { SetView(nullptr); }
+
+  // A deal: its solution stands in StartBoard.
+  void Deal() {
+    Level = lvMedium;
+    StartLevelGame();
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y) solution[CellIndex(x, y)] = uint8_t(StartBoard(x, y).Value);
+  }
+  // A puzzle of one solution, pasted into the assistant.
+  void Unique() {
+    ASSERT_TRUE(TakePuzzleText(
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"));
+    std::vector<TPuzzle> solutions;
+    ASSERT_EQ(CountSolutions(PuzzleOf(Board), 2, &solutions), 1);
+    solution = solutions[0];
+  }
+  int SolutionAt(TCellPos pos) const { return solution[CellIndex(pos.X, pos.Y)]; }
+  // An open cell and a digit that clashes with nothing there but is not the
+  // solution's: a wrong digit the rules take.
+  std::pair<TCellPos, int> WrongButLegal() const {
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y)
+        for (int d = 1; d <= 9; ++d)
+          if (!Board(x, y).Filled && d != SolutionAt({x, y}) && CanPlace({x, y}, d))
+            return {{x, y}, d};
+    return {{0, 0}, 0};
+  }
+
+  TRecordingView view;
+  TPuzzle solution{};
+};
+
+TEST_F(Hint, TheFirstHMarksAndSaysTheSecondPutsTheDigitInAsOneStep) {
+  Deal();
+  const int filled = FilledCount, steps = HistoryAt;
+  HintCommand();
+  ASSERT_EQ(view.hintTargets.size(), 1u);
+  const TCellPos target = view.hintTargets[0];
+  EXPECT_FALSE(Board(target.X, target.Y).Filled);
+  EXPECT_FALSE(view.hintReasons.empty());
+  EXPECT_FALSE(view.told.empty());
+  EXPECT_TRUE(view.standing.contains(view.told.back())) << view.standing.toStdString();
+  EXPECT_EQ(FilledCount, filled) << "the first H shows, it changes nothing";
+
+  HintCommand();
+  EXPECT_EQ(Board(target.X, target.Y).Value, SolutionAt(target));
+  EXPECT_EQ(view.Shown(target), (TRecordingView::TShown{SolutionAt(target), dsBronze}));
+  EXPECT_EQ(Cursor, target);
+  EXPECT_EQ(HistoryAt, steps + 1);
+  EXPECT_TRUE(view.hintTargets.empty());
+  EXPECT_TRUE(HintWords.isEmpty());
+  EXPECT_TRUE(UndoStep());
+  EXPECT_FALSE(Board(target.X, target.Y).Filled);
+}
+
+TEST_F(Hint, AnythingInBetweenMakesTheNextHStartAnew) {
+  Unique();
+  HintCommand();
+  const TCellPos target = view.hintTargets.at(0);
+  // The window drops the hint on any other input.
+  DropHint();
+  EXPECT_TRUE(view.hintTargets.empty());
+  EXPECT_EQ(view.Shown(target).digit, 0) << "the marked cells are drawn anew";
+  HintCommand();
+  EXPECT_FALSE(Board(target.X, target.Y).Filled);
+  EXPECT_EQ(view.hintTargets, std::vector<TCellPos>{target});
+
+  // A change of the board that no input announced makes the hint stale too.
+  auto [cell, digit] = WrongButLegal();
+  ASSERT_TRUE(IsDigit(digit));
+  ASSERT_EQ(EnterDigit(cell, digit), enPlaced);
+  HintCommand();
+  EXPECT_EQ(Board(cell.X, cell.Y).Value, digit) << "the old hint's digit did not go in";
+  EXPECT_EQ(HintTargets, std::vector<TCellPos>{cell}) << "the new hint blames the wrong digit";
+}
+
+TEST_F(Hint, AWrongDigitIsNamedAndTheSecondHTakesItOut) {
+  Unique();
+  auto [cell, digit] = WrongButLegal();
+  ASSERT_EQ(EnterDigit(cell, digit), enPlaced);
+  const int steps = HistoryAt;
+  HintCommand();
+  EXPECT_EQ(HintTargets, std::vector<TCellPos>{cell});
+  EXPECT_TRUE(view.told.back().contains("nie ma rozwiązania")) << view.told.back().toStdString();
+  HintCommand();
+  EXPECT_FALSE(Board(cell.X, cell.Y).Filled);
+  EXPECT_EQ(view.Shown(cell).digit, 0);
+  EXPECT_EQ(HistoryAt, steps + 1);
+}
+
+TEST_F(Hint, InNoteModeItStillPutsInADigit) {
+  Deal();
+  NoteMode = true;
+  HintCommand();
+  const TCellPos target = view.hintTargets.at(0);
+  HintCommand();
+  EXPECT_EQ(Board(target.X, target.Y).Value, SolutionAt(target));
+}
+
+TEST_F(Hint, ALockedPuzzleIsSaidToHaveNoneOneOrSeveralSolutions) {
+  // Row 1 holds 1..8 and (9, 2) a 9: (9, 1) can take nothing.
+  NewEmptyBoard();
+  for (int x = 1; x <= 8; ++x) ASSERT_EQ(EnterDigit({x, 1}, x), enPlaced);
+  ASSERT_EQ(EnterDigit({9, 2}, 9), enPlaced);
+  LockEntered();
+  EXPECT_EQ(view.told.back(), "Ta łamigłówka nie ma rozwiązania");
+  EXPECT_EQ(PlayMode, pmAssist) << "said, never refused";
+  // The puzzle's own fault: nothing to mark or take out.
+  HintCommand();
+  EXPECT_EQ(view.told.back(), "Ta łamigłówka nie ma rozwiązania");
+  EXPECT_TRUE(HintTargets.empty());
+
+  ASSERT_TRUE(TakePuzzleText(BaseGridWithout({{1, 1}, {5, 5}, {9, 9}})));
+  EXPECT_EQ(view.told.back(), "Łamigłówka ma jedno rozwiązanie, stopień: same pojedyncze");
+  ASSERT_TRUE(TakePuzzleText(QString(80, '.') + "1"));
+  EXPECT_EQ(view.told.back(), "Łamigłówka ma więcej niż jedno rozwiązanie");
+}
+
+TEST_F(Hint, WhereLogicDoesNotDecideItNamesACellAndADigitThatCanStand) {
+  ASSERT_TRUE(TakePuzzleText(QString(80, '.') + "1"));
+  HintCommand();
+  ASSERT_EQ(HintTargets.size(), 1u);
+  EXPECT_TRUE(view.told.back().startsWith("Kilka rozwiązań: wstaw zakładkę"))
+      << view.told.back().toStdString();
+  const TCellPos target = HintTargets[0];
+  HintCommand();
+  EXPECT_TRUE(Board(target.X, target.Y).Filled);
+  EXPECT_GT(CountSolutions(PuzzleOf(Board), 1), 0) << "the digit leaves the board a solution";
+}
+
+TEST_F(Hint, TheAssistantThatFindsNothingPointsToH) {
+  ASSERT_TRUE(TakePuzzleText(QString(80, '.') + "1"));
+  SolveStep();
+  EXPECT_TRUE(HintOffered);
+  EXPECT_TRUE(view.standing.contains("H: podpowiedź")) << view.standing.toStdString();
+  HintCommand();
+  EXPECT_FALSE(HintOffered);
+  EXPECT_FALSE(view.standing.contains("H: podpowiedź"));
+}
+
+TEST_F(Hint, OutsidePlayHDoesNothing) {
+  HintCommand();  // the start picture
+  NewEmptyBoard();
+  ASSERT_EQ(EnterDigit({1, 1}, 1), enPlaced);
+  HintCommand();  // typing in, not locked
+  EXPECT_TRUE(view.told.empty());
+  EXPECT_TRUE(HintTargets.empty());
+}
+
+}  // namespace
