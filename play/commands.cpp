@@ -8,8 +8,8 @@
 #include "play/notes.h"
 #include "play/placement.h"
 #include "play/starts.h"
-#include "play/status.h"
 #include "play/state.h"
+#include "play/status.h"
 #include "play/view.h"
 #include "rules.h"
 

@@ -57,10 +57,14 @@ const TSnapshot* Shown() {
   return HistoryAt < int(History.size()) ? History[HistoryAt].get() : nullptr;
 }
 
-void Stand(const QString& words, std::vector<TCellPos> targets, std::vector<TCellPos> reasons) {
+// The words stand in the status line, in their short form where the whole
+// would not fit it; a screen reader hears them whole.
+void Stand(const QString& words, std::vector<TCellPos> targets, std::vector<TCellPos> reasons,
+           const QString& shortWords = {}) {
   HintTargets = std::move(targets);
   HintReasons = std::move(reasons);
   HintWords = words;
+  if (!shortWords.isEmpty() && !View->FitsStatusLine(StandingText())) HintWords = shortWords;
   if (!HintTargets.empty()) View->HintMarks(HintTargets, HintReasons);
   ShowStandingStatus();
   View->Told(words);
@@ -107,7 +111,7 @@ void ShowNewHint() {
   if (!steps.empty()) {
     pending.cell = CellPos(steps.back().cell);
     pending.digit = steps.back().digit;
-    Stand(StepWords(steps), {pending.cell}, ReasonOf(steps));
+    Stand(StepWords(steps), {pending.cell}, ReasonOf(steps), StepWords(steps, false));
     return;
   }
   const int cell = FewestCandidates(now);

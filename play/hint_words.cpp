@@ -62,8 +62,8 @@ QString PatternWords(const TStep& s) {
   switch (s.technique) {
     case tqPointing:
     case tqClaiming:
-      return QString("Blokada: %1 %2 tylko %3")
-          .arg(digits, UnitWords(s.units[0], csLocative), UnitWords(s.units[1], csLocative));
+      return QString("Blokada: %1 z %2 tylko %3")
+          .arg(digits, UnitWords(s.units[0], csGenitive), UnitWords(s.units[1], csLocative));
     case tqNakedPair:
       return QString("Naga para %1 %2").arg(digits, UnitWords(s.units[0], csLocative));
     case tqHiddenPair:
@@ -78,7 +78,7 @@ QString PatternWords(const TStep& s) {
   }
 }
 
-// "usuwa 7 z 3 pól".
+// "usuwa 7 z 3 pól", "usuwa je z 2 pól", "usuwa inne cyfry z 2 pól".
 QString RemovedWords(const TStep& s) {
   unsigned digits = 0;
   std::vector<int> cells;
@@ -86,8 +86,13 @@ QString RemovedWords(const TStep& s) {
     digits |= 1u << e.digit;
     if (std::find(cells.begin(), cells.end(), e.cell) == cells.end()) cells.push_back(e.cell);
   }
+  QString what = DigitsWords(digits);
+  if (digits == s.digits)
+    what = std::popcount(digits) == 1 ? "ją" : "je";  // the pattern's own digits
+  else if (!(digits & s.digits))
+    what = "inne cyfry";
   const int n = int(cells.size());
-  return QString("usuwa %1 z %2 %3").arg(DigitsWords(digits)).arg(n).arg(n == 1 ? "pola" : "pól");
+  return QString("usuwa %1 z %2 %3").arg(what).arg(n).arg(n == 1 ? "pola" : "pól");
 }
 
 }  // namespace
@@ -96,35 +101,31 @@ QString CellWords(TCellPos pos) {
   return QString("wiersz %1, kolumna %2").arg(pos.Y).arg(pos.X);
 }
 
-QString StepWords(const std::vector<TStep>& steps) {
+QString StepWords(const std::vector<TStep>& steps, bool removal) {
   const TStep& last = steps.back();
   if (steps.size() == 1) return SingleWords(last);
   const TStep& opening = steps[steps.size() - 2];
-  return QString("%1 %2; stąd %3: %4")
-      .arg(PatternWords(opening), RemovedWords(opening), CellWords(CellPos(last.cell)))
-      .arg(last.digit);
+  const QString pattern =
+      removal ? PatternWords(opening) + ", " + RemovedWords(opening) : PatternWords(opening);
+  return QString("%1 → %2: %3").arg(pattern, CellWords(CellPos(last.cell))).arg(last.digit);
 }
 
 QString InTheWayWords(const std::vector<TCellPos>& cells, const TBoard& board) {
   if (cells.size() == 1)
-    return QString("Plansza nie ma rozwiązania: przeszkadza %1 w polu %2; H ją usunie")
+    return QString("Brak rozwiązania: przeszkadza %1 (%2); H ją usunie")
         .arg(board(cells[0].X, cells[0].Y).Value)
         .arg(CellWords(cells[0]));
-  return QString("Plansza nie ma rozwiązania: przeszkadzają zaznaczone cyfry (%1); H je usunie")
+  return QString("Brak rozwiązania: przeszkadzają zaznaczone cyfry (%1); H je usunie")
       .arg(cells.size());
 }
 
 QString GuessWords(TCellPos cell, int digit, bool severalSolutions, bool assistant) {
   const QString where = CellWords(cell);
   if (severalSolutions && assistant)
-    return QString("Kilka rozwiązań: wstaw zakładkę, potem spróbuj %1 w polu %2")
-        .arg(digit)
-        .arg(where);
+    return QString("Kilka rozwiązań: wstaw zakładkę i spróbuj %1 (%2)").arg(digit).arg(where);
   if (severalSolutions)
-    return QString("Kilka rozwiązań, logika nie rozstrzyga: spróbuj %1 w polu %2")
-        .arg(digit)
-        .arg(where);
-  return QString("Sama logika tu nie rozstrzyga: spróbuj %1 w polu %2").arg(digit).arg(where);
+    return QString("Kilka rozwiązań, logika nie wystarczy: spróbuj %1 (%2)").arg(digit).arg(where);
+  return QString("Sama logika tu nie wystarczy: spróbuj %1 (%2)").arg(digit).arg(where);
 }
 
 QString NoSolutionWords() {

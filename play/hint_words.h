@@ -11,8 +11,8 @@
 #include "techniques.h"
 
 // The placement a hint leads to and why: a single, or the last elimination
-// that opened it.
-QString StepWords(const std::vector<TStep>& steps);
+// that opened it, with what it removes or, where that does not fit, without.
+QString StepWords(const std::vector<TStep>& steps, bool removal = true);
 // The player's digits that leave no solution; the second H takes them out.
 QString InTheWayWords(const std::vector<TCellPos>& cells, const TBoard& board);
 // A cell that no technique decides, with a digit of a solution it can reach.

@@ -15,6 +15,10 @@ void ShowStatus(const QString& text) {
 }
 
 void ShowStandingStatus() {
+  View->StandingStatus(StandingText());
+}
+
+QString StandingText() {
   QStringList parts;
   if (NoteMode) parts << "Notatki";
   if (!HintWords.isEmpty())
@@ -22,5 +26,5 @@ void ShowStandingStatus() {
   else if (HintOffered)
     parts << "H: podpowiedź";
   if (ResumeOffered) parts << "Ctrl+R: wróć do przerwanej gry";
-  View->StandingStatus(parts.join(" · "));
+  return parts.join(" · ");
 }

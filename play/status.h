@@ -9,6 +9,8 @@ void ShowStatus(const QString& text);
 // Tells the view what the status line says between messages, as the state
 // now has it: note mode, the hint's words or its offer, a game to resume.
 void ShowStandingStatus();
+// What ShowStandingStatus tells the view.
+QString StandingText();
 
 // A game kept from an earlier run waits to be resumed with Ctrl+R.
 extern bool ResumeOffered;

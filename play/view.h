@@ -95,6 +95,8 @@ class TView {
     work();
     return true;
   }
+  // Whether a text fits the status line as one line.
+  virtual bool FitsStatusLine(const QString& /*text*/) { return true; }
   // Whether the player can see a character: some font draws it.
   virtual bool CanShow(char32_t /*code*/) { return true; }
   // What was shown stays ms milliseconds before the game goes on.

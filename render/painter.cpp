@@ -85,7 +85,7 @@ void FrameCell(TImage& board, TCellPos pos, const QColor& colour) {
 
 void MarkCell(TImage& board, TCellPos pos, const QColor& colour) {
   const QPoint o = CellOrigin(pos) + QPoint(2, 2);
-  constexpr int side = 26, arm = 7, thick = 2;
+  constexpr int side = 26, arm = 6, thick = 2;
   std::vector<QRect> bars;
   for (int cx : {0, side - arm})
     for (int cy : {0, side - thick}) bars.push_back(QRect(o.x() + cx, o.y() + cy, arm, thick));

@@ -144,6 +144,11 @@ bool TWindowView::RunBounded(const std::function<void()>& work, int ms) {
   return RunOffThread(work, ms);
 }
 
+bool TWindowView::FitsStatusLine(const QString& text) {
+  const QLabel& line = *FGlowny->LStatus;
+  return line.fontMetrics().horizontalAdvance(text) <= line.width();
+}
+
 bool TWindowView::CanShow(char32_t code) {
   return SomeFontDraws(code);
 }

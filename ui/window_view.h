@@ -29,6 +29,7 @@ class TWindowView : public TView {
   void Message(const QString& text) override;
   void Cue(TCue cue) override;
   bool RunBounded(const std::function<void()>& work, int ms) override;
+  bool FitsStatusLine(const QString& text) override;
   bool CanShow(char32_t code) override;
   void Pause(int ms) override;
 

@@ -127,7 +127,7 @@ TEST_F(Hint, AWrongDigitIsNamedAndTheSecondHTakesItOut) {
   const int steps = HistoryAt;
   HintCommand();
   EXPECT_EQ(HintTargets, std::vector<TCellPos>{cell});
-  EXPECT_TRUE(view.told.back().contains("nie ma rozwiązania")) << view.told.back().toStdString();
+  EXPECT_TRUE(view.told.back().startsWith("Brak rozwiązania: przeszkadza")) << view.told.back().toStdString();
   HintCommand();
   EXPECT_FALSE(Board(cell.X, cell.Y).Filled);
   EXPECT_EQ(view.Shown(cell).digit, 0);
