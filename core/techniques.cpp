@@ -54,6 +54,7 @@ bool InUnit(int cell, int unit) {
 // The cells named by a set of places along a unit.
 std::vector<int> CellsAt(int unit, unsigned places) {
   std::vector<int> cells;
+  cells.reserve(std::popcount(places));
   for (; places; places &= places - 1) cells.push_back(Units()[unit][Low(places)]);
   return cells;
 }
@@ -157,21 +158,22 @@ std::optional<TStep> Locked(const TCandidates& k, bool pointing) {
     const uint16_t present = Present(k, u);
     for (int d = 1; d <= 9; ++d) {
       if (present & Bit(d)) continue;
-      const std::vector<int> cells = CellsAt(u, Places(k, u, d));
-      if (cells.size() < 2) continue;
-      const int first = cells[0];
+      const uint16_t places = Places(k, u, d);
+      if (std::popcount(places) < 2) continue;
+      const int first = Units()[u][Low(places)];
       const int targets[] = {RowUnit(first), ColumnUnit(first), BoxUnit(first)};
       for (int t : targets) {
         if (t == u || (pointing && t >= 18) || (!pointing && t < 18)) continue;
         bool inside = true;
-        for (int c : cells) inside = inside && InUnit(c, t);
+        for (unsigned p = places; p && inside; p &= p - 1) inside = InUnit(Units()[u][Low(p)], t);
         if (!inside) continue;
         std::vector<int> rest;
         for (int c : Units()[t])
-          if (!InUnit(c, u)) rest.push_back(c);
-        TStep step{pointing ? tqPointing : tqClaiming, {u, t}, cells, Bit(d), {}};
+          if (!InUnit(c, u) && (k.open[c] & Bit(d))) rest.push_back(c);
+        if (rest.empty()) continue;
+        TStep step{pointing ? tqPointing : tqClaiming, {u, t}, CellsAt(u, places), Bit(d), {}};
         Eliminate(k, rest, Bit(d), step.eliminations);
-        if (!step.eliminations.empty()) return step;
+        return step;
       }
     }
   }
@@ -195,7 +197,8 @@ std::optional<TStep> NakedSubset(const TCandidates& k, int n) {
       if (std::popcount(digits) != n) return false;
       std::vector<int> rest;
       for (int j = 0; j < 9; ++j)
-        if (!(chosen >> j & 1)) rest.push_back(unit[j]);
+        if (!(chosen >> j & 1) && (k.open[unit[j]] & digits)) rest.push_back(unit[j]);
+      if (rest.empty()) return false;
       TStep step{n == 2 ? tqNakedPair : tqNakedTriple, {u}, CellsAt(u, chosen), digits, {}};
       Eliminate(k, rest, digits, step.eliminations);
       if (step.eliminations.empty()) return false;
@@ -223,6 +226,9 @@ std::optional<TStep> HiddenSubset(const TCandidates& k, int n) {
       uint16_t cells = 0;
       for (unsigned s = digits; s; s &= s - 1) cells |= places[Low(s)];
       if (std::popcount(cells) != n) return false;
+      uint16_t held = 0;
+      for (unsigned s = cells; s; s &= s - 1) held |= k.open[Units()[u][Low(s)]];
+      if (!(held & ~digits)) return false;  // the cells hold nothing else
       const std::vector<int> pattern = CellsAt(u, cells);
       TStep step{
           n == 2 ? tqHiddenPair : tqHiddenTriple, {u}, pattern, static_cast<uint16_t>(digits), {}};
@@ -254,6 +260,11 @@ std::optional<TStep> Fish(const TCandidates& k, int n) {
         uint16_t across = 0;
         for (unsigned s = chosen; s; s &= s - 1) across |= places[Low(s)];
         if (std::popcount(across) != n) return false;
+        // Nothing to remove unless another line has the digit on a covered one.
+        bool removes = false;
+        for (int i = 0; i < 9 && !removes; ++i)
+          removes = !(chosen >> i & 1) && (Places(k, base + i, d) & across);
+        if (!removes) return false;
         TStep step{n == 2 ? tqXWing : tqSwordfish, {}, {}, Bit(d), {}};
         for (unsigned s = chosen; s; s &= s - 1) {
           step.units.push_back(base + Low(s));

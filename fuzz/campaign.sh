@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A fuzz campaign: campaign.sh SECONDS [TARGET...]
 # Builds the fuzz targets (preset "fuzz") and runs each named target, all
-# five by default, for SECONDS on JOBS workers at once (2 by default, one a
+# seven by default, for SECONDS on JOBS workers at once (2 by default, one a
 # core), one target after the other. The workers share the target's corpus in
 # build/fuzz/corpus, which the committed seeds start (fuzz/seeds and the
 # target's fuzz/corpus); crashing inputs go to build/fuzz/findings. Prints a
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz/campaign.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(rules_fuzz loadrules_fuzz boardfile_fuzz puzzletext_fuzz play_fuzz keptgame_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(rules_fuzz loadrules_fuzz boardfile_fuzz puzzletext_fuzz play_fuzz keptgame_fuzz solver_fuzz)
 jobs=${JOBS:-2}
 nice=${NICE:-0}
 runs=${RUNS:--1}

@@ -16,7 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build/fuzz/findings
-for target in rules_fuzz loadrules_fuzz boardfile_fuzz puzzletext_fuzz play_fuzz keptgame_fuzz; do
+for target in rules_fuzz loadrules_fuzz boardfile_fuzz puzzletext_fuzz play_fuzz keptgame_fuzz solver_fuzz; do
   corpus=build/fuzz/corpus/$target
   log=build/fuzz/$target.log
   mkdir -p "$corpus"

@@ -1,0 +1,112 @@
+// Any board through the solver, core only: its solution count, its grade,
+// the digits in the way of a board without a solution, and hint after hint,
+// each checked against every solution the board has.
+//
+// Input: a mode byte, then either 81 cell bytes (raw: a byte of 128 or more
+// is the digit byte % 10, anything less an empty cell; such boards mostly
+// clash) or, when the mode is odd, pairs of bytes that edit a solved base
+// grid: a cell (byte % 81) and what it holds (byte % 10, 0 for empty). The
+// edited digits count as the player's. The mode's bits 3..5 give the number
+// of hints to play, 1..8.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "check.h"
+#include "generator.h"
+#include "solver.h"
+#include "techniques.h"
+
+namespace {
+
+// Whether every unit holds each digit once.
+bool Complete(const TPuzzle& grid) {
+  for (const TUnit& unit : Units()) {
+    unsigned seen = 0;
+    for (int c : unit) seen |= 1u << grid[c];
+    if (seen != 0x3FE) return false;
+  }
+  return true;
+}
+
+// Whether digit at cell stands in no solution of grid.
+bool InNoSolution(TPuzzle grid, int cell, int digit) {
+  grid[cell] = uint8_t(digit);
+  return CountSolutions(grid, 1) == 0;
+}
+
+// A hint's facts: its eliminations remove no solution's digit, its placement
+// is the only digit any solution has there, and the count keeps as it goes
+// in. With one solution the solution itself says so; with several, a search
+// for a solution with the other digit.
+void CheckHint(const TPuzzle& grid, const std::vector<TStep>& steps) {
+  std::vector<TPuzzle> solutions;
+  const int count = CountSolutions(grid, 2, &solutions);
+  FUZZ_CHECK(count >= 1);
+  const auto never = [&](int cell, int digit) {
+    return count == 1 ? solutions[0][cell] != digit : InNoSolution(grid, cell, digit);
+  };
+  const TStep& last = steps.back();
+  FUZZ_CHECK(last.cell >= 0 && last.cell < 81 && grid[last.cell] == 0);
+  FUZZ_CHECK(last.digit >= 1 && last.digit <= 9);
+  for (const TStep& step : steps) {
+    FUZZ_CHECK(step.cell == last.cell && step.digit == last.digit);
+    for (const TElimination& e : step.eliminations) FUZZ_CHECK(never(e.cell, e.digit));
+  }
+  for (int d = 1; d <= 9; ++d)
+    if (d != last.digit) FUZZ_CHECK(never(last.cell, d));
+  TPuzzle next = grid;
+  next[last.cell] = uint8_t(last.digit);
+  const int nextCount = CountSolutions(next, 2);
+  FUZZ_CHECK(nextCount >= 1 && nextCount <= count);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const uint8_t mode = data[0];
+  ++data, --size;
+  TPuzzle grid{};
+  std::array<bool, 81> players{};
+  if (mode & 1) {
+    const int base = (mode >> 1) % 3;
+    for (int c = 0; c < 81; ++c) grid[c] = uint8_t(BaseGrids[base][c % 9][c / 9] - '0');
+    for (; size >= 2; data += 2, size -= 2) {
+      const int cell = data[0] % 81;
+      grid[cell] = uint8_t(data[1] % 10);
+      players[cell] = grid[cell] != 0;
+    }
+  } else {
+    for (int c = 0; c < 81 && c < int(size); ++c)
+      grid[c] = data[c] >= 128 ? uint8_t(data[c] % 10) : 0;
+  }
+
+  std::vector<TPuzzle> solutions;
+  const int count = CountSolutions(grid, 2, &solutions);
+  FUZZ_CHECK(count >= 0 && count <= 2 && int(solutions.size()) == count);
+  for (const TPuzzle& s : solutions) {
+    FUZZ_CHECK(Complete(s));
+    for (int c = 0; c < 81; ++c) FUZZ_CHECK(!grid[c] || grid[c] == s[c]);
+  }
+  if (count == 0) {
+    const std::vector<int> inTheWay = DigitsInTheWay(grid, players);
+    TPuzzle repaired = grid;
+    for (int c : inTheWay) {
+      FUZZ_CHECK(players[c] && grid[c]);
+      repaired[c] = 0;
+    }
+    if (!inTheWay.empty()) FUZZ_CHECK(CountSolutions(repaired, 1) == 1);
+    return 0;
+  }
+  if (count == 1) FUZZ_CHECK(GradeOf(grid) <= grBeyond);
+
+  for (int hints = (mode >> 3 & 7) + 1; hints > 0; --hints) {
+    const std::vector<TStep> steps = NextHint(grid);
+    if (steps.empty()) break;
+    CheckHint(grid, steps);
+    grid[steps.back().cell] = uint8_t(steps.back().digit);
+  }
+  return 0;
+}
