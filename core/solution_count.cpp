@@ -39,6 +39,17 @@ constexpr TTopology MakeTopology() {
 
 constexpr TTopology kTopology = MakeTopology();
 
+// The units of each cell as bits of a unit set.
+constexpr std::array<uint32_t, 81> MakeUnitBits() {
+  std::array<uint32_t, 81> bits{};
+  for (int c = 0; c < 81; ++c) {
+    const int x = c / 9, y = c % 9;
+    bits[c] = (1u << x) | (1u << (9 + y)) | (1u << (18 + x / 3 * 3 + y / 3));
+  }
+  return bits;
+}
+constexpr std::array<uint32_t, 81> kUnitBits = MakeUnitBits();
+
 bool Single(uint16_t m) {
   return (m & (m - 1)) == 0;
 }
@@ -54,6 +65,7 @@ constexpr std::array<uint8_t, 512> kBitCounts = MakeBitCounts();
 struct TState {
   uint16_t cand[81];
   uint8_t placed[81];  // the single candidate has been removed from the peers
+  uint32_t dirty;      // units (bits 0..26) that lost a candidate since last looked at
 };
 
 // The column, row and box (0..26, as kTopology.units) of a cell.
@@ -80,6 +92,7 @@ class TCounter {
       }
     }
     TState s;
+    s.dirty = (1u << 27) - 1;
     for (int c = 0; c < 81; ++c) {
       const auto [col, row, box] = CellUnits(c);
       s.placed[c] = values[c] != 0;
@@ -109,6 +122,7 @@ class TCounter {
       for (const uint8_t p : kTopology.peers[c]) {
         if (!(s.cand[p] & d)) continue;
         s.cand[p] &= static_cast<uint16_t>(~d);
+        s.dirty |= kUnitBits[p];
         if (s.cand[p] == 0) return false;
         if (Single(s.cand[p]) && !s.placed[p]) {
           s.placed[p] = 1;
@@ -119,29 +133,30 @@ class TCounter {
     return true;
   }
 
-  // Hidden singles until nothing changes. False on a contradiction.
+  // Hidden singles in every unit that lost a candidate, until none has.
+  // False on a contradiction.
   static bool Propagate(TState& s) {
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (const auto& unit : kTopology.units) {
-        uint16_t once = 0, twice = 0, done = 0;
-        for (const uint8_t c : unit) {
-          twice |= once & s.cand[c];
-          once |= s.cand[c];
-          done |= s.cand[c] & static_cast<uint16_t>(-s.placed[c]);  // branch-free
-        }
-        if (once != kAllDigits) return false;  // a digit has no place left
-        // Digits with one place that is not yet placed; most units have none.
-        const uint16_t unique = once & static_cast<uint16_t>(~(twice | done));
-        if (!unique) continue;
-        for (const uint8_t c : unit) {
-          const uint16_t hit = s.cand[c] & unique;
-          if (!hit || s.placed[c]) continue;
-          if (!Single(hit)) return false;  // two digits need this one cell
-          s.cand[c] = hit;
-          if (!Place(s, c)) return false;
-          changed = true;
-        }
+    while (s.dirty) {
+      const int u = std::countr_zero(s.dirty);
+      s.dirty &= s.dirty - 1;
+      const auto& unit = kTopology.units[u];
+      uint16_t once = 0, twice = 0, done = 0;
+      for (const uint8_t c : unit) {
+        twice |= once & s.cand[c];
+        once |= s.cand[c];
+        done |= s.cand[c] & static_cast<uint16_t>(-s.placed[c]);  // branch-free
+      }
+      if (once != kAllDigits) return false;  // a digit has no place left
+      // Digits with one place that is not yet placed; most units have none.
+      const uint16_t unique = once & static_cast<uint16_t>(~(twice | done));
+      if (!unique) continue;
+      for (const uint8_t c : unit) {
+        const uint16_t hit = s.cand[c] & unique;
+        if (!hit || s.placed[c]) continue;
+        if (!Single(hit)) return false;  // two digits need this one cell
+        s.cand[c] = hit;
+        s.dirty |= kUnitBits[c];
+        if (!Place(s, c)) return false;
       }
     }
     return true;

@@ -13,6 +13,7 @@
 #     without one, in the same alternation: first frame, memory and idling;
 #   * the game starting on a kept game that it offers back, against the
 #     game starting on none, in the same alternation;
+#   * the solver against qqwing on hard and generated puzzles (solver_times);
 #   * every bench/*_bench program (Google Benchmark; the game's own timings
 #     run on an offscreen window with the waits at zero).
 # With BEFORE=DIR, the bench build of an earlier commit (its worktree's
@@ -161,6 +162,10 @@ if [[ -n $before ]]; then
     function report() { printf "%-44s %7.2f us, median of %d\n", name, n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2, n }
     END { report() }'
 fi
+
+echo
+echo "== The solver against qqwing, per puzzle"
+"$out"/bench/solver_times
 
 echo
 echo "== In-process timings (Google Benchmark)"
