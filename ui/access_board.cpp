@@ -38,6 +38,7 @@ struct {
   std::bitset<81> cells;  // drawn since the last sending
   bool focus = false;     // the cursor frame moved since
   QString started;        // the words of a board start that ended since
+  QString told;           // what the game told since (a hint, a locked puzzle)
   bool posted = false;
 } pending;
 
@@ -206,6 +207,7 @@ void SendPending() {
   const auto cells = std::exchange(pending.cells, {});
   const bool focus = std::exchange(pending.focus, false);
   const QString started = std::exchange(pending.started, {});
+  const QString told = std::exchange(pending.told, {});
   if (!QAccessible::isActive() || !BoardInterface()) return;
   int changed = -1, changes = 0;
   bool cursorChanged = false;
@@ -225,14 +227,19 @@ void SendPending() {
   // Said after the focus has moved, so the reader's own account of the cell
   // it lands on does not cut the result off. A placement that also took
   // notes from other cells is told by the cursor's cell.
+  // What the game told comes last, in the same utterance, so the reader
+  // does not cut one off with the other.
+  QString words;
   if (!started.isEmpty())
-    Speak(OnBoard(framed) ? started + ". " + CellName(framed) : started);
+    words = OnBoard(framed) ? started + ". " + CellName(framed) : started;
   else if (cursorChanged)
-    Speak(CellName(framed));
+    words = CellName(framed);
   else if (changes == 1)
-    Speak(CellName(PosOf(changed)));
+    words = CellName(PosOf(changed));
   else if (changes > 1)
-    Speak(QString("Zmienione pola: %1").arg(changes));
+    words = QString("Zmienione pola: %1").arg(changes);
+  if (!told.isEmpty()) words = words.isEmpty() ? told : words + ". " + told;
+  Speak(words);
 }
 
 void Post() {
@@ -378,7 +385,11 @@ class TAccessView : public TView {
       Speak(NoteMode ? "Notatki" : "Notatki wyłączone");
   }
   void Message(const QString& text) override { Speak(text); }
-  void Told(const QString& text) override { Speak(text); }
+  void Told(const QString& text) override {
+    if (!QAccessible::isActive()) return;
+    pending.told = text;
+    Post();
+  }
 
  private:
   static void CellChanged(TCellPos pos) {

@@ -362,7 +362,7 @@ class Desktop : public ::testing::Test {
   Child server, game;
   std::string stateHome;  // XDG_STATE_HOME of the game under test
   int sent = 0;
-  KeyCode lastReleased = 0;  // the key of the last release
+  KeyCode lastReleased = 0;            // the key of the last release
   std::vector<std::string> arguments;  // the game's command line after its name
 
  private:
@@ -939,6 +939,60 @@ TEST_F(DesktopFifo, TypedIntoTheOpenDialogIsRefusedAndTheGameGoesOn) {
 // Keys only, from start-up, as a player without a mouse: every level dealt and
 // played, the palette, the assistant's commands and a bookmark, and the quit
 // key.
+// H, H: the first marks a cell and says why, the second types the digit of
+// the puzzle's solution there; a legal but wrong digit is named and taken
+// out; a puzzle typed in with no solution is said so as it is locked.
+TEST_F(DesktopClipboard, HintsThroughTheRealWindow) {
+  Offer(kLine);
+  Paste();
+  State s = Settled();
+  ASSERT_EQ(s.Int("mode"), 3);
+  const std::string solution = s.fields.at("solution");
+  ASSERT_EQ(solution.find('0'), std::string::npos) << "the puzzle has one solution";
+  Key(XK_h);
+  s = Settled();
+  const std::string hinted = s.fields.at("hinted");
+  ASSERT_NE(hinted, "-");
+  const int x = std::stoi(hinted), y = std::stoi(hinted.substr(hinted.find(',') + 1));
+  EXPECT_EQ(s.Value(x, y), 0);
+  EXPECT_FALSE(StatusLine().empty());
+  Key(XK_h);
+  s = Settled();
+  EXPECT_EQ(s.Value(x, y), solution[(x - 1) * 9 + (y - 1)] - '0');
+  EXPECT_EQ(s.Cursor(), std::make_pair(x, y));
+  EXPECT_EQ(s.fields.at("hinted"), "-");
+
+  // A wrong digit that clashes with nothing, right of the cursor.
+  const auto [wx, wy] = RightOfCursor(s);
+  int wrong = 0;
+  for (int d = 1; d <= 9 && !wrong; ++d)
+    if (Fits(s, wx, wy, d) && d != solution[(wx - 1) * 9 + (wy - 1)] - '0') wrong = d;
+  ASSERT_NE(wrong, 0);
+  Key(XK_Right);
+  Key(XK_0 + wrong);
+  Key(XK_h);
+  s = Settled();
+  EXPECT_EQ(s.fields.at("hinted"), std::to_string(wx) + "," + std::to_string(wy));
+  EXPECT_EQ(StatusLine(), "Brak rozwiązania: przeszkadza " + std::to_string(wrong) + " (wiersz " +
+                              std::to_string(wy) + ", kolumna " + std::to_string(wx) +
+                              "); H ją usunie");
+  Key(XK_h);
+  EXPECT_EQ(Settled().Value(wx, wy), 0);
+
+  // Typed in: 1..8 along row 1 and a 9 under the row's empty end.
+  Click(Where("LNowaPustaPlansza"));
+  for (int cx = 1; cx <= 8; ++cx) {
+    Click(Where("cell " + std::to_string(cx) + " 1"));
+    Key(XK_0 + cx);
+  }
+  Click(Where("cell 9 2"));
+  Key(XK_9);
+  ASSERT_EQ(Settled().Int("filled"), 9);
+  Click(Where("LUnieruchomPostawione"));
+  EXPECT_EQ(Settled().Int("mode"), 3);
+  EXPECT_EQ(StatusLine(), "Ta łamigłówka nie ma rozwiązania");
+}
+
 TEST_F(Desktop, KeysOnlyPlayTheMainPaths) {
   auto tabTo = [&](const std::string& focus) {
     for (int i = 0; i < 30; ++i) {
@@ -1281,7 +1335,8 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
         s = Calm([](const State& st) { return st.Int("mode") == 3; });
       },
       [&](const std::string& u) {
-        return u == "Plansza ze schowka. " + Place(s.Cursor()) + "pusta";
+        return u == "Plansza ze schowka. " + Place(s.Cursor()) +
+                        "pusta. Łamigłówka ma jedno rozwiązanie, stopień: same pojedyncze";
       });
 
   // The assistant fills this puzzle's single candidates in ten steps; the
@@ -1306,9 +1361,16 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
       "the request", [&] { Click(Where("LSzukajRozwionzania")); },
       "Konieczna jest Twoja pomoc. Dokonaj samodzielnie wyboru liczby na jednym z pól.");
 
+  // The hint's reason, as the status line shows it.
+  ExpectSaid(
+      "a hint", [&] { Key(XK_h); },
+      [&](const std::string& u) {
+        return u.rfind("Kilka rozwiązań: wstaw zakładkę i spróbuj ", 0) == 0;
+      });
+
   // What a key does at once is said within half a second of the key.
   for (const char* what : {"a digit placed", "an erase", "a clash", "the palette",
-                           "a pick from the palette", "a refused paste"})
+                           "a pick from the palette", "a refused paste", "a hint"})
     EXPECT_LE(latency[what], 500) << what;
   for (const auto& [what, ms] : latency) {
     std::string key = what + "_ms";

@@ -3,7 +3,8 @@
 // play from here. Each line read from standard input is a question; each
 // answer is one line.
 //
-//   state            the state of play, the input the window has seen and
+//   state            the state of play, the input the window has seen,
+//                    the solution of the givens, the hint's marked cells and
 //                    where keyboard focus stands
 //   where NAME       the screen point at the middle of a named component, or
 //                    of the open dialog (NAME "dialog")
@@ -23,9 +24,11 @@
 
 #include "board.h"
 #include "platform/gate.h"
+#include "play/hint.h"
 #include "play/notes.h"
 #include "play/state.h"
 #include "render/painter.h"
+#include "solver.h"
 #include "ui/UGlowny.h"
 #include "ui/application.h"
 #include "ui/keyboard.h"
@@ -75,6 +78,28 @@ void Answer(const std::string& line) {
   std::fflush(stdout);
 }
 
+// The first solution of the board's givens, column-major; zeros for none.
+std::string Solution() {
+  TPuzzle givens{};
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      if (Board(x, y).Given && IsDigit(Board(x, y).Value))
+        givens[CellIndex(x, y)] = uint8_t(Board(x, y).Value);
+  std::vector<TPuzzle> solutions;
+  std::string out(81, '0');
+  if (CountSolutions(givens, 1, &solutions) == 1)
+    for (int c = 0; c < 81; ++c) out[c] = char('0' + solutions[0][c]);
+  return out;
+}
+
+// The cells the hint marks as its targets, "x,y" each, or "-".
+std::string Hinted() {
+  std::string out;
+  for (TCellPos pos : HintTargets)
+    out += (out.empty() ? "" : ";") + std::to_string(pos.X) + "," + std::to_string(pos.Y);
+  return out.empty() ? "-" : out;
+}
+
 std::string State() {
   std::string values, givens, notes;
   for (int x = 1; x <= 9; ++x)
@@ -99,7 +124,7 @@ std::string State() {
   if (focus.isEmpty()) focus = qobject_cast<QLabel*>(FocusStop())->text();
   focus.replace(' ', '_');
   return std::string(head) + " values=" + values + " givens=" + givens + " notes=" + notes +
-         " focus=" + focus.toStdString();
+         " solution=" + Solution() + " hinted=" + Hinted() + " focus=" + focus.toStdString();
 }
 
 std::string Point(const QWidget* w, QPoint inside) {
@@ -120,6 +145,8 @@ std::string Where(const std::string& name) {
       {"LWczytajPlansze", FGlowny->LWczytajPlansze},
       {"LZapiszStanPlanszy", FGlowny->LZapiszStanPlanszy},
       {"LSzukajRozwionzania", FGlowny->LSzukajRozwionzania},
+      {"LNowaPustaPlansza", FGlowny->LNowaPustaPlansza},
+      {"LUnieruchomPostawione", FGlowny->LUnieruchomPostawione},
       {"dialog", QApplication::activeModalWidget()},
   };
   for (const auto& [n, w] : components)
