@@ -45,11 +45,17 @@ void NewEmptyBoard() {
   View->Menu(MenuMode, false);
 }
 
-void LockEntered() {
+namespace {
+
+// The typed digits become the givens of a new puzzle for the assistant.
+void Lock(bool cursorInSight) {
   HidePopups();
   if (FilledCount <= 0) return;
   LockFilledCells();
   LockedBoard = Board;
+  // The red digits cover the cursor's ring, and the cell under it may be a
+  // given now, which no arrow lands on.
+  if (cursorInSight) FrameCursorOnOpenCell();
   StartHistory();
   PlayMode = pmAssist;
   InputEnabled = true;
@@ -57,6 +63,16 @@ void LockEntered() {
   ShowBookmarksEnabled = true;
   if (BookmarkCount < 5) BookmarkEnabled = true;
   View->Menu(MenuMode, false);
+}
+
+}  // namespace
+
+void LockEntered() {
+  Lock(true);
+}
+
+void LockPastedDigits() {
+  Lock(false);
 }
 
 void SolveStep() {

@@ -24,7 +24,7 @@ struct TMirror {
   // a state the history drops stays alive here until the next keeping, so no
   // new state can take its address and pass for it.
   std::vector<std::shared_ptr<const TSnapshot>> states;
-  uint64_t start = 1;                    // changes whenever a kept state goes
+  uint64_t start = 1;  // changes whenever a kept state goes
   TKeptWriter writer;
 };
 

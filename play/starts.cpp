@@ -138,3 +138,23 @@ void PlaceCursorRandomly() {
     return;
   }
 }
+
+void FrameCursorOnOpenCell() {
+  TCellPos best{0, 0};
+  int bestDistance = 0;
+  // Rows outer, against the board's rule: a tie goes to the cell a reader
+  // meets first.
+  for (int y = 1; y <= 9; ++y)
+    for (int x = 1; x <= 9; ++x) {
+      if (Board(x, y).Given) continue;
+      const int dx = x - Cursor.X, dy = y - Cursor.Y;
+      const int distance = dx * dx + dy * dy;
+      if (best == TCellPos{0, 0} || distance < bestDistance) {
+        best = {x, y};
+        bestDistance = distance;
+      }
+    }
+  if (best == TCellPos{0, 0}) return;
+  Cursor = best;
+  View->Frame(Cursor, fkCursor);
+}

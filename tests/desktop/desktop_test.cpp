@@ -362,7 +362,7 @@ class Desktop : public ::testing::Test {
   Child server, game;
   std::string stateHome;  // XDG_STATE_HOME of the game under test
   int sent = 0;
-  KeyCode lastReleased = 0;  // the key of the last release
+  KeyCode lastReleased = 0;            // the key of the last release
   std::vector<std::string> arguments;  // the game's command line after its name
 
  private:
@@ -602,6 +602,41 @@ TEST_F(Desktop, UndoRedoAndNotesByTheKeys) {
   Key(XK_n);
   Settled();
   EXPECT_EQ(StatusLine(), "");
+}
+
+// After "Blokuj wstawione" the cursor shows at once, as the X server has the
+// window's pixels: the digit just typed under it turns red and a given, so
+// the cursor's blue ring stands on the nearest open cell, with no key
+// pressed since.
+TEST_F(Desktop, TheCursorShowsRightAfterALock) {
+  Click(Where("LPomocnik"));
+  ASSERT_EQ(Settled().Int("menu"), 2);
+  Click(Where("LNowaPustaPlansza"));
+  ASSERT_EQ(Settled().Int("mode"), 2);
+  Key(XK_5);
+  const auto typed = Settled().Cursor();
+  ASSERT_EQ(Ask().Value(typed.first, typed.second), 5);
+  Click(Where("LUnieruchomPostawione"));
+  const State locked = Settled();
+  ASSERT_EQ(locked.Int("mode"), 3);
+  EXPECT_TRUE(locked.Given(typed.first, typed.second));
+  const auto [x, y] = locked.Cursor();
+  EXPECT_FALSE(locked.Given(x, y));
+  EXPECT_EQ(std::abs(x - typed.first) + std::abs(y - typed.second), 1) << "a neighbour";
+  // The top bar of the ring, one pixel inside the 30-pixel cell, in full blue.
+  const auto [cx, cy] = Where("cell " + std::to_string(x) + " " + std::to_string(y));
+  const auto ringIsBlue = [&] {
+    XImage* bar =
+        XGetImage(display, DefaultRootWindow(display), cx - 13, cy - 14, 26, 1, AllPlanes, ZPixmap);
+    if (!bar) return false;
+    int blue = 0;
+    for (int i = 0; i < 26; ++i) blue += XGetPixel(bar, i, 0) == 0x0000ff;
+    XDestroyImage(bar);
+    return blue == 26;
+  };
+  const auto end = Clock::now() + kPatience;
+  while (!ringIsBlue() && Clock::now() < end) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(ringIsBlue()) << "no cursor ring on " << x << "," << y;
 }
 
 // Pulled out from under the player: the game killed at once (kill -9) comes

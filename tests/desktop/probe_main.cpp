@@ -120,6 +120,8 @@ std::string Where(const std::string& name) {
       {"LWczytajPlansze", FGlowny->LWczytajPlansze},
       {"LZapiszStanPlanszy", FGlowny->LZapiszStanPlanszy},
       {"LSzukajRozwionzania", FGlowny->LSzukajRozwionzania},
+      {"LNowaPustaPlansza", FGlowny->LNowaPustaPlansza},
+      {"LUnieruchomPostawione", FGlowny->LUnieruchomPostawione},
       {"dialog", QApplication::activeModalWidget()},
   };
   for (const auto& [n, w] : components)
