@@ -3,11 +3,13 @@
 #include "play/commands.h"
 
 #include "board.h"
+#include "play/clock.h"
 #include "play/history.h"
 #include "play/notes.h"
 #include "play/placement.h"
 #include "play/starts.h"
 #include "play/state.h"
+#include "play/status.h"
 #include "play/view.h"
 #include "rules.h"
 
@@ -57,6 +59,8 @@ void Lock(bool cursorInSight) {
   // given now, which no arrow lands on.
   if (cursorInSight) FrameCursorOnOpenCell();
   StartHistory();
+  // The puzzle starts now: the typing in was no solving.
+  StartPlayClock();
   PlayMode = pmAssist;
   InputEnabled = true;
   SolveEnabled = true;
@@ -95,10 +99,14 @@ void CompleteWhenFull() {
 }
 
 void CompleteGame() {
+  // The 81st digit stops the clock; the picture's seconds are not the player's.
+  const QString solved = SolvedText(PlayedMs(), HintsUsed);
   SetMenuFlags(false, false, false, false, true, false);
   View->Menu(MenuMode, false);
   ShowFor(pnCongratulation, 4000, cuEnd);
   EndPlay();
+  SolvedWords = solved;
+  ShowStandingStatus();
 }
 
 void EndPlay() {

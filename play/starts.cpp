@@ -11,6 +11,7 @@
 #include "generator.h"
 #include "masks.h"
 #include "play/bookmarks.h"
+#include "play/clock.h"
 #include "play/history.h"
 #include "play/notes.h"
 #include "play/placement.h"
@@ -32,8 +33,11 @@ void IntroducePictures() {
 
 // The steps every start shares, around the pass that puts its cells on.
 void StartWith(TBoardStart kind, void (*pass)()) {
-  // A new board ends the offer of an interrupted one: the new one is kept now.
-  if (std::exchange(ResumeOffered, false)) ShowStandingStatus();
+  // A new board ends the offer of an interrupted one (the new one is kept
+  // now) and the words of the one solved before it.
+  const bool offered = std::exchange(ResumeOffered, false);
+  if (offered || !std::exchange(SolvedWords, QString()).isEmpty()) ShowStandingStatus();
+  StartPlayClock();
   IntroducePictures();
   if (pass) pass();
   RecountFilled();

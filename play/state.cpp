@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/bookmarks.h"
+#include "play/clock.h"
 #include "play/history.h"
 #include "play/notes.h"
 #include "play/status.h"
@@ -59,4 +60,6 @@ void ResetPlayState() {
   HistoryAt = 0;
   BookmarkNotes.clear();
   ResumeOffered = false;
+  SolvedWords.clear();
+  StartPlayClock();
 }

@@ -7,15 +7,16 @@
 #include "play/view.h"
 
 bool ResumeOffered = false;
+QString SolvedWords;
 
 void ShowStatus(const QString& text) {
   View->Status(text);
 }
 
 void ShowStandingStatus() {
-  QString text;
-  if (NoteMode) text = "Notatki";
-  if (ResumeOffered)
-    text += QString(text.isEmpty() ? "" : " · ") + "Ctrl+R: wróć do przerwanej gry";
+  QString text = SolvedWords;
+  const auto add = [&text](const QString& part) { text += (text.isEmpty() ? "" : " · ") + part; };
+  if (NoteMode) add("Notatki");
+  if (ResumeOffered) add("Ctrl+R: wróć do przerwanej gry");
   View->StandingStatus(text);
 }

@@ -15,6 +15,7 @@
 #include "platform/assets.h"
 #include "platform/cues.h"
 #include "platform/state_store.h"
+#include "play/clock.h"
 #include "play/state.h"
 #include "random.h"
 #include "rules.h"
@@ -29,6 +30,8 @@ class WindowTest : public ::testing::Test {
     ResetStateStore();
     stateHome = std::make_unique<QTemporaryDir>();
     qputenv("XDG_STATE_HOME", stateHome->path().toUtf8());
+    // The play clock stands still: a solved board says "0 s" on every run.
+    ClockNowMs = [] { return int64_t(0); };
     ResetBoardModel();
     ResetPlayState();
     ScriptRandom({});

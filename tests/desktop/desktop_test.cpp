@@ -1320,7 +1320,9 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
       });
 
   // The assistant fills this puzzle's single candidates in ten steps; the
-  // tenth fills the board.
+  // tenth fills the board. The picture's words come first, then how long the
+  // board took.
+  const size_t beforeTheEnd = orca.Said().size();
   ExpectSaid(
       "the congratulation",
       [&] {
@@ -1334,6 +1336,10 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
         }
       },
       "Gratulacje. To jest rozwiązanie do którego zmierzałeś.");
+  const auto solvedIn = [](const std::string& u) { return u.rfind("Rozwiązana w ", 0) == 0; };
+  EXPECT_GE(orca.WaitFor(solvedIn, beforeTheEnd, kPatience), 0) << "the time was not said";
+  const auto said = orca.Said();
+  EXPECT_EQ(std::count_if(said.begin() + long(beforeTheEnd), said.end(), solvedIn), 1);
   Offer("1" + std::string(80, '.'));
   Paste();
   Calm([](const State& st) { return st.Int("mode") == 3 && st.Int("filled") == 1; });

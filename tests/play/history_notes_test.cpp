@@ -9,6 +9,7 @@
 #include "board.h"
 #include "play/bookmarks.h"
 #include "play/clipboard.h"
+#include "play/clock.h"
 #include "play/commands.h"
 #include "play/history.h"
 #include "play/input.h"
@@ -32,6 +33,8 @@ uint16_t Bits(std::initializer_list<int> digits) {
 class HistoryAndNotes : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A clock that stands still: a game kept twice is the same bytes.
+    ClockNowMs = [] { return int64_t(0); };
     ResetBoardModel();
     ResetPlayState();
     ScriptRandom({});
