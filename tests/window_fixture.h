@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +48,17 @@ class WindowTest : public ::testing::Test {
     window.reset();
     ResetStateStore();
     ScriptRandom({});
+  }
+
+  // The game as started from a folder that holds its help page; returns the
+  // page's path.
+  QString PutHelpPage() {
+    helpHome = std::make_unique<QTemporaryDir>();
+    StartDir = helpHome->path();
+    QDir(StartDir).mkpath("Help");
+    QFile page(QDir(StartDir).filePath("Help/LomizaH.htm"));
+    page.open(QIODevice::WriteOnly);
+    return page.fileName();
   }
 
   // Lets posted events, timers and held input run.
@@ -150,6 +163,7 @@ class WindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<QTemporaryDir> stateHome;
+  std::unique_ptr<QTemporaryDir> helpHome;  // StartDir with a help page, once asked for
   std::unique_ptr<TFGlowny> window;
   std::vector<QString> openedDocuments;
 };

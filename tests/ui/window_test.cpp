@@ -326,15 +326,10 @@ TEST_F(Window, HeadingsSwitchTheMenu) {
     Click(window.get()->*s.label);
     EXPECT_EQ(MenuMode, s.after);
   }
-  QTemporaryDir start;
-  StartDir = start.path();
-  ASSERT_TRUE(QDir(StartDir).mkpath("Help"));
-  QFile page(QDir(StartDir).filePath("Help/LomizaH.htm"));
-  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-  page.close();
+  const QString page = PutHelpPage();
   Click(window->LPomoc);
   ASSERT_EQ(openedDocuments.size(), 1u);
-  EXPECT_EQ(openedDocuments[0], QDir(StartDir).filePath("Help/LomizaH.htm"));
+  EXPECT_EQ(openedDocuments[0], page);
 }
 
 // Help that cannot show is never silent: a missing page is said with its
