@@ -37,7 +37,6 @@ void StartWith(TBoardStart kind, void (*pass)()) {
   // now) and the words of the one solved before it.
   const bool offered = std::exchange(ResumeOffered, false);
   if (offered || !std::exchange(SolvedWords, QString()).isEmpty()) ShowStandingStatus();
-  StartPlayClock();
   IntroducePictures();
   if (pass) pass();
   RecountFilled();
@@ -45,6 +44,8 @@ void StartWith(TBoardStart kind, void (*pass)()) {
   PlaceCursorRandomly();
   SolutionShown = false;
   StartHistory();
+  // The board is the player's once the sweep has run.
+  StartPlayClock();
   View->BoardStarted(kind);
 }
 

@@ -44,6 +44,15 @@ QString PuzzleWithOpen(const std::vector<TCellPos>& open) {
   return text;
 }
 
+// A sweep takes its two seconds, as on the screen.
+class TTimedView : public TRecordingView {
+ public:
+  void Sweep(int kind) override {
+    now += 2'000;
+    TRecordingView::Sweep(kind);
+  }
+};
+
 class Clock : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,7 +62,7 @@ class Clock : public ::testing::Test {
     ResetPlayState();
     ScriptRandom({});
     SeedRandom(5);
-    view = TRecordingView();
+    view = TTimedView();
     SetView(&view);
   }
   void TearDown() override { SetView(nullptr); }
@@ -68,7 +77,7 @@ class Clock : public ::testing::Test {
   }
   static void Wait(int64_t ms) { now += ms; }
 
-  TRecordingView view;
+  TTimedView view;
 };
 
 TEST(SolvedText, SaysTheTimeInPolishAndTheHintsWhenThereWereAny) {
@@ -113,7 +122,8 @@ TEST_F(Clock, TheEndOfAGameSaysHowLongItTookUntilTheNextBoard) {
   EXPECT_EQ(view.standing, "");
 }
 
-// Every board start and a lock begin the board's time; a restart is a start.
+// Every board start and a lock begin the board's time, once the sweep has
+// run; a restart is a start.
 TEST_F(Clock, TheClockStartsWithTheBoardAndWithTheLock) {
   Level = lvEasy;
   StartLevelGame();
@@ -157,7 +167,7 @@ TEST_F(Clock, AKeptGameCarriesItsTimeAndHintsAcrossAClose) {
 
   ResetBoardModel();
   ResetPlayState();
-  view = TRecordingView();
+  view = TTimedView();
   Wait(3'600'000);
   ResumeGame(read.Game);
   EXPECT_EQ(HintsUsed, 2);
