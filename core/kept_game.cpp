@@ -7,6 +7,7 @@
 //   Board, StartBoard, LockedBoard                  648 bytes each, the board image
 //   Notes                                           81 uint16
 //   BookmarkCount                                   int32, 0..5
+//   PlayedMs, HintsUsed                             int64, int32 (from version 2)
 //   bookmarks                                       uint32 n, then n times: board
 //                                                   image, CursorX, CursorY (int32),
 //                                                   name length (uint8, 0..15), 15 chars
@@ -35,14 +36,17 @@
 namespace {
 
 constexpr char kMagic[8] = {'L', 'o', 'm', 'i', 'z', 'a', 'K', '\n'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
+constexpr uint32_t kClockVersion = 2;  // the first version with the clock
 constexpr size_t kHeaderSize = 20;
 constexpr size_t kTrailerSize = 4;
 
 constexpr size_t kBoardSize = sizeof(TBoard);
 constexpr size_t kNotesSize = 2 * 81;
 constexpr size_t kBookmarkSize = kBoardSize + 4 + 4 + 1 + 15;
-constexpr size_t kFixedSize = 3 * 4 + 9 + 2 * 4 + 3 * kBoardSize + kNotesSize + 4 + 4 + 4 + 4 + 4;
+constexpr size_t kClockSize = 8 + 4;
+constexpr size_t kFixedSize =
+    3 * 4 + 9 + 2 * 4 + 3 * kBoardSize + kNotesSize + 4 + kClockSize + 4 + 4 + 4 + 4;
 constexpr size_t kMinStateSize = 2 * 4 + 1 + 1;
 constexpr size_t kMaxStateSize = kMinStateSize + 81 * (1 + 8) + 81 * (1 + 2);
 constexpr size_t kMaxPayload =
@@ -57,6 +61,11 @@ void PutU32(char* p, uint32_t v) {
   p[3] = char(v >> 24);
 }
 
+void PutU64(char* p, uint64_t v) {
+  PutU32(p, uint32_t(v));
+  PutU32(p + 4, uint32_t(v >> 32));
+}
+
 void PutU16(char* p, uint16_t v) {
   p[0] = char(v);
   p[1] = char(v >> 8);
@@ -64,6 +73,10 @@ void PutU16(char* p, uint16_t v) {
 
 uint32_t GetU32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+uint64_t GetU64(const uint8_t* p) {
+  return uint64_t(GetU32(p)) | uint64_t(GetU32(p + 4)) << 32;
 }
 
 uint16_t GetU16(const uint8_t* p) {
@@ -205,7 +218,9 @@ char* PutFixed(char* p, const TKeptGame& g) {
   PutNotes(p, g.Notes);
   p += kNotesSize;
   PutU32(p, uint32_t(g.BookmarkCount));
-  return p + 4;
+  PutU64(p + 4, uint64_t(g.PlayedMs));
+  PutU32(p + 12, uint32_t(g.HintsUsed));
+  return p + 4 + kClockSize;
 }
 
 char* PutBookmark(char* p, const TBookmark& m) {
@@ -284,7 +299,7 @@ bool ValidFlag(uint8_t b) {
 }
 
 TKeptVerdict ReadFixed(TIn& in, TKeptGame& g) {
-  const uint8_t* p = in.Take(kFixedSize - 4 * 4);
+  const uint8_t* p = in.Take(kFixedSize - kClockSize - 4 * 4);
   if (!p) return kvBadLength;
   g.Level = int32_t(GetU32(p));
   g.PlayMode = int32_t(GetU32(p + 4));
@@ -313,6 +328,17 @@ TKeptVerdict ReadFixed(TIn& in, TKeptGame& g) {
     return kvBadValue;
   if (!ValidNotes(g.Notes)) return kvBadValue;
   if (g.BookmarkCount < 0 || g.BookmarkCount > kMaxBookmarks) return kvBadValue;
+  return kvRead;
+}
+
+TKeptVerdict ReadClock(TIn& in, TKeptGame& g) {
+  const uint8_t* p = in.Take(kClockSize);
+  if (!p) return kvBadLength;
+  const uint64_t ms = GetU64(p);
+  const uint32_t hints = GetU32(p + 8);
+  if (ms > uint64_t(kMaxPlayedMs) || hints > uint32_t(kMaxHints)) return kvBadValue;
+  g.PlayedMs = int64_t(ms);
+  g.HintsUsed = int32_t(hints);
   return kvRead;
 }
 
@@ -398,10 +424,13 @@ TKeptVerdict ReadStates(TIn& in, TKeptGame& g) {
 }
 
 // The payload but its states, then the states, each part to its last byte.
-TKeptVerdict ReadPayload(TIn in, size_t statesSize, TKeptGame& g) {
+// A file of a version before the clock has none: its game took no time.
+TKeptVerdict ReadPayload(TIn in, uint32_t version, size_t statesSize, TKeptGame& g) {
   TIn states{in.End - statesSize, in.End};
   in.End = states.At;
-  for (auto part : {ReadFixed, ReadBookmarks})
+  const auto noClock = [](TIn&, TKeptGame&) { return kvRead; };
+  const bool clock = version >= kClockVersion;
+  for (auto part : {ReadFixed, clock ? ReadClock : +noClock, ReadBookmarks})
     if (const TKeptVerdict v = part(in, g); v != kvRead) return v;
   if (const TKeptVerdict v = ReadHistoryHead(in, statesSize, g); v != kvRead) return v;
   if (in.Left() != 0) return kvBadLength;
@@ -500,7 +529,7 @@ TKeptRead ReadKeptGame(std::string_view bytes) {
   if (read.Verdict != kvRead) return read;
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
   read.Verdict = ReadPayload({data + kHeaderSize, data + bytes.size() - kTrailerSize},
-                             GetU32(data + 16), read.Game);
+                             GetU32(data + 8), GetU32(data + 16), read.Game);
   if (read.Verdict != kvRead) read.Game = TKeptGame{};
   return read;
 }
@@ -524,5 +553,5 @@ bool operator==(const TKeptGame& a, const TKeptGame& b) {
          a.BookmarkNotes == b.BookmarkNotes && a.BookmarkCount == b.BookmarkCount &&
          std::equal(a.History.begin(), a.History.end(), b.History.begin(), b.History.end(),
                     sameState) &&
-         a.HistoryAt == b.HistoryAt;
+         a.HistoryAt == b.HistoryAt && a.PlayedMs == b.PlayedMs && a.HintsUsed == b.HintsUsed;
 }

@@ -6,7 +6,9 @@
 // behind without trusting a single byte of it. Layout, all integers
 // little-endian whatever the machine:
 //
-//   header   0..7  magic "LomizaK\n"      8..11 version (1)
+//   header   0..7  magic "LomizaK\n"      8..11 version (2; a file of
+//                                          version 1, written before the
+//                                          clock, is read with no time)
 //            12..15 payload length       16..19 length of the history's states
 //   payload  see kept_game.cpp; every count in it is bounded below; the
 //            history's states come last
@@ -63,10 +65,15 @@ struct TKeptGame {
   // History[HistoryAt] is the state shown; an empty history has HistoryAt 0.
   std::vector<TSnapshot> History;
   int32_t HistoryAt = 0;
+  // The board's time in play so far, in milliseconds, and the hints taken.
+  int64_t PlayedMs = 0;   // 0..kMaxPlayedMs
+  int32_t HintsUsed = 0;  // 0..kMaxHints
 };
 
 constexpr int kMaxBookmarks = 5;
 constexpr int kMaxHistory = 10000;
+constexpr int64_t kMaxPlayedMs = int64_t(1) << 42;  // over a century
+constexpr int32_t kMaxHints = 1 << 20;
 
 // The longest file the writer can make; a longer one is refused unread.
 size_t MaxKeptGameSize();

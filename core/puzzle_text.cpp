@@ -93,18 +93,20 @@ bool ReadLine(std::string_view line, int lineNumber, int cells[81], TPuzzleText&
   return true;
 }
 
+// The k-th cell (0..8) of a unit, in reading order.
+TCellPos UnitCell(TUnitKind kind, int unit, int k) {
+  if (kind == ukColumn) return {unit, k + 1};
+  if (kind == ukBox) return {(unit - 1) % 3 * 3 + k % 3 + 1, (unit - 1) / 3 * 3 + k / 3 + 1};
+  return {k + 1, unit};
+}
+
 // Finds the first digit that stands twice in one unit; false when none does.
 bool FindRepeat(const int cells[81], TPuzzleText& result) {
   for (TUnitKind kind : {ukRow, ukColumn, ukBox})
     for (int unit = 1; unit <= 9; ++unit) {
       bool seen[10] = {};
       for (int k = 0; k < 9; ++k) {
-        TCellPos p;
-        switch (kind) {
-          case ukRow: p = {k + 1, unit}; break;
-          case ukColumn: p = {unit, k + 1}; break;
-          case ukBox: p = {(unit - 1) % 3 * 3 + k % 3 + 1, (unit - 1) / 3 * 3 + k / 3 + 1}; break;
-        }
+        const TCellPos p = UnitCell(kind, unit, k);
         const int d = cells[TextCellIndex(p)];
         if (d == 0) continue;
         if (seen[d]) {

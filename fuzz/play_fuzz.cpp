@@ -12,6 +12,7 @@
 #include "generator.h"
 #include "play/bookmarks.h"
 #include "play/clipboard.h"
+#include "play/clock.h"
 #include "play/commands.h"
 #include "play/input.h"
 #include "play/kept.h"
@@ -51,6 +52,7 @@ class TScreen : public TView {
 
 TScreen screen;
 int dealsLeft = 0;  // deals the current input may still make
+int64_t now = 0;    // the play clock, a second a step
 
 std::string BrokenScreenFact() {
   if (PaletteOpen != screen.Open(pnPalette)) return "palette open differs from the screen";
@@ -223,9 +225,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetTimeOfDay(seed * 338'000);
   ScriptRandom({});
   dealsLeft = 2;
+  // The play clock, like the time of day, is the input's own.
+  now = 0;
+  ClockNowMs = [] { return now; };
   // Bounded, so every input costs about the same: 64 steps reach five
   // bookmarks, a finished game and a long history alike.
-  for (int steps = 0; in.size && steps < 64; ++steps) {
+  for (int steps = 0; in.size && steps < 64; ++steps, now += 1000) {
     Step(in);
     FUZZ_HOLDS(invariants::BrokenBoardFact());
     FUZZ_HOLDS(invariants::BrokenFlagFact());

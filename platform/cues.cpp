@@ -1,5 +1,7 @@
 // Sound through one preloaded QSoundEffect per cue. No sound device is no
-// failure: the game goes on in silence.
+// failure: the game goes on in silence, and says nothing of it, where Qt
+// Multimedia writes a line on standard error for the sound server it could
+// not reach and one for every effect that found no device.
 #include "platform/cues.h"
 
 #include <QCoreApplication>
@@ -7,8 +9,24 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
+#include <utility>
 
 namespace {
+
+bool filtering = false;
+QtMessageHandler passOn = nullptr;  // the handler before ours; null: Qt's own
+
+// Qt Multimedia's words for a machine without sound, as Qt 6.4 writes them.
+void DropNoSoundLines(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const bool noSound = type == QtWarningMsg && (text.startsWith("PulseAudioService: ") ||
+                                                text == "No audio device detected");
+  if (noSound) return;
+  if (passOn)
+    passOn(type, context, text);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
 
 int lastCue = 0;
 QSoundEffect* effects[2] = {nullptr, nullptr};
@@ -31,6 +49,7 @@ bool AnyCueLoading() {
 }  // namespace
 
 void PreloadCues() {
+  if (!std::exchange(filtering, true)) passOn = qInstallMessageHandler(DropNoSoundLines);
   Effect(1);
   Effect(2);
 }

@@ -83,7 +83,7 @@ bool TakePuzzleText(const QString& text) {
   }
   NewEmptyBoard();
   PutDigits(read.Puzzle);
-  LockEntered();
+  LockPastedDigits();
   // The empty board framed its cursor before there were givens; a board start
   // never leaves it on one.
   if (Board(Cursor.X, Cursor.Y).Given) {

@@ -3,6 +3,7 @@
 #include "play/commands.h"
 
 #include "board.h"
+#include "play/clock.h"
 #include "play/hint.h"
 #include "play/history.h"
 #include "play/notes.h"
@@ -47,12 +48,20 @@ void NewEmptyBoard() {
   View->Menu(MenuMode, false);
 }
 
-void LockEntered() {
+namespace {
+
+// The typed digits become the givens of a new puzzle for the assistant.
+void Lock(bool cursorInSight) {
   HidePopups();
   if (FilledCount <= 0) return;
   LockFilledCells();
   LockedBoard = Board;
+  // The red digits cover the cursor's ring, and the cell under it may be a
+  // given now, which no arrow lands on.
+  if (cursorInSight) FrameCursorOnOpenCell();
   StartHistory();
+  // The puzzle starts now: the typing in was no solving.
+  StartPlayClock();
   PlayMode = pmAssist;
   InputEnabled = true;
   SolveEnabled = true;
@@ -60,6 +69,16 @@ void LockEntered() {
   if (BookmarkCount < 5) BookmarkEnabled = true;
   View->Menu(MenuMode, false);
   SayPuzzleCheck();
+}
+
+}  // namespace
+
+void LockEntered() {
+  Lock(true);
+}
+
+void LockPastedDigits() {
+  Lock(false);
 }
 
 void SolveStep() {
@@ -86,10 +105,15 @@ void CompleteWhenFull() {
 }
 
 void CompleteGame() {
+  // The 81st digit stops the clock; the picture's seconds are not the player's.
+  const QString solved = SolvedText(PlayedMs(), HintsUsed);
+  DropHint();  // what a hint or the lock said is past
   SetMenuFlags(false, false, false, false, true, false);
   View->Menu(MenuMode, false);
   ShowFor(pnCongratulation, 4000, cuEnd);
   EndPlay();
+  SolvedWords = solved;
+  ShowStandingStatus();
 }
 
 void EndPlay() {

@@ -5,9 +5,14 @@
 void StartLevelGame();  // after a level label has set Level
 void RestartCommand();  // "Od początku"
 void NewEmptyBoard();   // "Nowa plansza"
-void LockEntered();     // "Blokuj wstawione"
-void SolveStep();       // "Szukaj rozwiązania"
-void CompleteGame();    // the 81st cell has been filled
+// "Blokuj wstawione": the cursor stays where it stood if that cell is still
+// open, else it goes to the nearest open cell, framed either way.
+void LockEntered();
+// The same lock with the cursor left where it stood, unframed: a pasted
+// puzzle places its own.
+void LockPastedDigits();
+void SolveStep();     // "Szukaj rozwiązania"
+void CompleteGame();  // the 81st cell has been filled
 // Completes the game when the completion rule holds (BoardCompletes).
 void CompleteWhenFull();
 // The board goes out of play: no mode, no input.

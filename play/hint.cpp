@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 
+#include "play/clock.h"
 #include "play/commands.h"
 #include "play/hint_words.h"
 #include "play/history.h"
@@ -89,6 +90,7 @@ int FewestCandidates(const TPuzzle& grid) {
 }
 
 void ShowNewHint() {
+  CountHint();
   const TPuzzle now = PuzzleOf(Board);
   std::vector<TPuzzle> solutions;
   const int count = CountSolutions(now, 2, &solutions);

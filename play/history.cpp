@@ -22,9 +22,11 @@ bool SameCell(const TCell& a, const TCell& b) {
 }
 
 // Shows the snapshot on the board: its digits and notes where they differ
-// from what stands, then the cursor on the first cell that changed.
+// from what stands, then the cursor on the cell the step changed. A placement
+// also changes the notes of its peers, which come back with it; the step is
+// the digit's, so a changed digit wins over a changed note.
 void Restore(const TSnapshot& s) {
-  TCellPos first{0, 0};
+  TCellPos first{0, 0}, firstDigit{0, 0};
   View->Frame(Cursor, fkErase);
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y) {
@@ -34,6 +36,7 @@ void Restore(const TSnapshot& s) {
       const bool notes = NotesAt(pos) != s.Notes[NoteIndex(x, y)];
       if (!digit && !notes) continue;
       if (first == TCellPos{0, 0}) first = pos;
+      if (digit && firstDigit == TCellPos{0, 0}) firstDigit = pos;
       if (digit && want.Filled)
         PutDigit(pos, want.Value, dsBronze);
       else if (digit)
@@ -41,7 +44,10 @@ void Restore(const TSnapshot& s) {
       NotesAt(pos) = s.Notes[NoteIndex(x, y)];
       if (!want.Filled) View->Notes(pos, NotesAt(pos));
     }
-  if (first != TCellPos{0, 0}) Cursor = first;
+  if (firstDigit != TCellPos{0, 0})
+    Cursor = firstDigit;
+  else if (first != TCellPos{0, 0})
+    Cursor = first;
   View->Frame(Cursor, fkCursor);
 }
 

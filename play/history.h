@@ -28,6 +28,7 @@ void StartHistory();
 void RecordStep();
 // Ctrl+Z and Ctrl+Shift+Z / Ctrl+Y: back or forward one step, while the board
 // takes input. The cells that change are shown and the cursor moves to the
-// first of them (X outer). False when there was no step to take.
+// cell the step changed: the first (X outer) whose digit changed, else the
+// first whose notes did. False when there was no step to take.
 bool UndoStep();
 bool RedoStep();

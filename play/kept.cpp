@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "play/bookmarks.h"
+#include "play/clock.h"
 #include "play/history.h"
 #include "play/input.h"
 #include "play/notes.h"
@@ -79,6 +80,8 @@ std::string KeptBytes() {
   g.Bookmarks = Bookmarks;
   g.BookmarkNotes = BookmarkNotes;
   g.BookmarkNotes.resize(Bookmarks.size());
+  g.PlayedMs = PlayedMs();
+  g.HintsUsed = HintsUsed;
   MirrorHistory(m);
   return m.writer.Write(g, m.start);
 }
@@ -108,6 +111,8 @@ void ResumeGame(const TKeptGame& g) {
     History.push_back(std::make_shared<const TSnapshot>(TSnapshot{Board, Notes, g.Cursor}));
   HistoryAt = std::clamp(g.HistoryAt, 0, int(History.size()) - 1);
   ResumeOffered = false;
+  SolvedWords.clear();
+  ResumePlayClock(g.PlayedMs, g.HintsUsed);
 
   View->Menu(MenuMode, true);
   View->BoardPicture();

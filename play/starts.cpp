@@ -11,6 +11,7 @@
 #include "generator.h"
 #include "masks.h"
 #include "play/bookmarks.h"
+#include "play/clock.h"
 #include "play/hint.h"
 #include "play/history.h"
 #include "play/notes.h"
@@ -33,8 +34,10 @@ void IntroducePictures() {
 
 // The steps every start shares, around the pass that puts its cells on.
 void StartWith(TBoardStart kind, void (*pass)()) {
-  // A new board ends the offer of an interrupted one: the new one is kept now.
-  if (std::exchange(ResumeOffered, false)) ShowStandingStatus();
+  // A new board ends the offer of an interrupted one (the new one is kept
+  // now) and the words of the one solved before it.
+  const bool offered = std::exchange(ResumeOffered, false);
+  if (offered || !std::exchange(SolvedWords, QString()).isEmpty()) ShowStandingStatus();
   // The cells are drawn anew: a hint standing on them, or its offer, goes.
   HintOffered = false;
   DropHint();
@@ -45,6 +48,8 @@ void StartWith(TBoardStart kind, void (*pass)()) {
   PlaceCursorRandomly();
   SolutionShown = false;
   StartHistory();
+  // The board is the player's once the sweep has run.
+  StartPlayClock();
   View->BoardStarted(kind);
 }
 
@@ -141,4 +146,24 @@ void PlaceCursorRandomly() {
     View->Frame(Cursor, fkCursor);
     return;
   }
+}
+
+void FrameCursorOnOpenCell() {
+  TCellPos best{0, 0};
+  int bestDistance = 0;
+  // Rows outer, against the board's rule: a tie goes to the cell a reader
+  // meets first.
+  for (int y = 1; y <= 9; ++y)
+    for (int x = 1; x <= 9; ++x) {
+      if (Board(x, y).Given) continue;
+      const int dx = x - Cursor.X, dy = y - Cursor.Y;
+      const int distance = dx * dx + dy * dy;
+      if (best == TCellPos{0, 0} || distance < bestDistance) {
+        best = {x, y};
+        bestDistance = distance;
+      }
+    }
+  if (best == TCellPos{0, 0}) return;
+  Cursor = best;
+  View->Frame(Cursor, fkCursor);
 }

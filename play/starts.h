@@ -20,3 +20,8 @@ void LockFilledCells();    // every Filled cell becomes a red Given
 // A random cell that is not Given gets the cursor and its blue frame. On a
 // board of 81 givens there is none: the cursor stays where it was, unframed.
 void PlaceCursorRandomly();
+// The cursor's cell gets its frame anew if it is not Given; otherwise the
+// cursor moves to the open cell nearest to it (ties to the first in reading
+// order, row by row) and is framed there. On a board of 81 givens it stays,
+// unframed.
+void FrameCursorOnOpenCell();

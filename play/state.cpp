@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/bookmarks.h"
+#include "play/clock.h"
 #include "play/hint.h"
 #include "play/history.h"
 #include "play/notes.h"
@@ -61,4 +62,6 @@ void ResetPlayState() {
   BookmarkNotes.clear();
   ResumeOffered = false;
   ResetHint();
+  SolvedWords.clear();
+  StartPlayClock();
 }

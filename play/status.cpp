@@ -9,6 +9,7 @@
 #include "play/view.h"
 
 bool ResumeOffered = false;
+QString SolvedWords;
 
 void ShowStatus(const QString& text) {
   View->Status(text);
@@ -20,6 +21,7 @@ void ShowStandingStatus() {
 
 QString StandingText() {
   QStringList parts;
+  if (!SolvedWords.isEmpty()) parts << SolvedWords;
   if (NoteMode) parts << "Notatki";
   if (!HintWords.isEmpty())
     parts << HintWords;

@@ -1,8 +1,8 @@
 // The status line: a message for two seconds, and what it says while no
-// message stands (note mode, a game to resume).
+// message stands (a solved board's time, note mode, a game to resume).
 #pragma once
 
-class QString;
+#include <QString>
 
 // Shows text in the status line for 2 s.
 void ShowStatus(const QString& text);
@@ -14,3 +14,6 @@ QString StandingText();
 
 // A game kept from an earlier run waits to be resumed with Ctrl+R.
 extern bool ResumeOffered;
+// What the end of the last game said: how long the board took, and its hints.
+// It stands in the status line until the next board start.
+extern QString SolvedWords;

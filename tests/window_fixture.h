@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "platform/assets.h"
 #include "platform/cues.h"
 #include "platform/state_store.h"
+#include "play/clock.h"
 #include "play/state.h"
 #include "random.h"
 #include "rules.h"
@@ -29,6 +32,8 @@ class WindowTest : public ::testing::Test {
     ResetStateStore();
     stateHome = std::make_unique<QTemporaryDir>();
     qputenv("XDG_STATE_HOME", stateHome->path().toUtf8());
+    // The play clock stands still: a solved board says "0 s" on every run.
+    ClockNowMs = [] { return int64_t(0); };
     ResetBoardModel();
     ResetPlayState();
     ScriptRandom({});
@@ -43,6 +48,17 @@ class WindowTest : public ::testing::Test {
     window.reset();
     ResetStateStore();
     ScriptRandom({});
+  }
+
+  // The game as started from a folder that holds its help page; returns the
+  // page's path.
+  QString PutHelpPage() {
+    helpHome = std::make_unique<QTemporaryDir>();
+    StartDir = helpHome->path();
+    QDir(StartDir).mkpath("Help");
+    QFile page(QDir(StartDir).filePath("Help/LomizaH.htm"));
+    page.open(QIODevice::WriteOnly);
+    return page.fileName();
   }
 
   // Lets posted events, timers and held input run.
@@ -147,6 +163,7 @@ class WindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<QTemporaryDir> stateHome;
+  std::unique_ptr<QTemporaryDir> helpHome;  // StartDir with a help page, once asked for
   std::unique_ptr<TFGlowny> window;
   std::vector<QString> openedDocuments;
 };

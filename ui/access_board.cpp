@@ -17,6 +17,7 @@
 #include "play/hint.h"
 #include "play/notes.h"
 #include "play/state.h"
+#include "play/status.h"
 #include "play/view.h"
 #include "render/painter.h"
 #include "ui/UGlowny.h"
@@ -379,10 +380,13 @@ class TAccessView : public TView {
       Speak(FGlowny->Image2->accessibleName());
   }
   void Status(const QString& text) override { Speak(text); }
-  // Note mode said as it goes on and as it goes off.
+  // Note mode said as it goes on and as it goes off, and a solved board's
+  // time once, as it comes.
   void StandingStatus(const QString& /*text*/) override {
     if (NoteMode != std::exchange(noteMode, NoteMode))
       Speak(NoteMode ? "Notatki" : "Notatki wyłączone");
+    if (SolvedWords != std::exchange(solved, SolvedWords) && !SolvedWords.isEmpty())
+      Speak(SolvedWords);
   }
   void Message(const QString& text) override { Speak(text); }
   void Told(const QString& text) override {
@@ -398,6 +402,7 @@ class TAccessView : public TView {
     Post();
   }
   bool noteMode = false;
+  QString solved;
 
   static void BoardPictureShown() {
     framed = {0, 0};

@@ -11,6 +11,7 @@
 #include "platform/gate.h"
 #include "platform/state_store.h"
 #include "play/kept.h"
+#include "play/state.h"
 #include "play/status.h"
 #include "ui/UGlowny.h"
 
@@ -99,6 +100,9 @@ bool ResumeKeptGame() {
 }
 
 void FinishKeeping() {
+  // A board in play is kept once more as the window closes, with the time
+  // its clock has run since the last change.
+  if (PlayMode != pmNone && BoardShown) keepPending = true;
   if (keepPending && !ResumeOffered && !CommandRunning()) Keep();
   WaitStateKept();
 }

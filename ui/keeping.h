@@ -16,6 +16,6 @@ void KeepSoon();
 // Ctrl+R, or a click on the status line while it offers the interrupted
 // game: brings that game back. True when it did.
 bool ResumeKeptGame();
-// The window closes: the last change is handed over now and written before
-// the program ends.
+// The window closes: the last change, and the time of a board in play, are
+// handed over now and written before the program ends.
 void FinishKeeping();

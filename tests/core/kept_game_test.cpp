@@ -36,6 +36,8 @@ TKeptGame Sample() {
   g.MenuMode = 21;
   g.InputEnabled = g.BoardShown = true;
   g.MenuFlags[1] = g.MenuFlags[4] = true;
+  g.PlayedMs = (int64_t(1) << 33) + 725'123;  // past 32 bits
+  g.HintsUsed = 3;
 
   TSnapshot s{g.Board, {}, {1, 1}};
   g.History.push_back(s);
@@ -62,6 +64,10 @@ TKeptGame Sample() {
   g.Cursor = g.History[18].Cursor;
   return g;
 }
+
+// Where the clock stands: after the header, the modes, flags, cursor, three
+// boards, the notes and BookmarkCount.
+constexpr size_t kClockAt = 20 + 12 + 9 + 8 + 3 * 648 + 162 + 4;
 
 uint32_t U32At(const std::string& bytes, size_t at) {
   uint32_t v = 0;
@@ -113,7 +119,7 @@ TEST(KeptGame, CrcIsCastagnolis) {
 TEST(KeptGame, HeaderIsMagicVersionLengthAndTheTrailerItsChecksum) {
   const std::string bytes = WriteKeptGame(Sample());
   EXPECT_EQ(bytes.substr(0, 8), std::string("LomizaK\n"));
-  EXPECT_EQ(U32At(bytes, 8), 1u);
+  EXPECT_EQ(U32At(bytes, 8), 2u);
   EXPECT_EQ(U32At(bytes, 12), bytes.size() - 24);
   EXPECT_EQ(U32At(bytes, bytes.size() - 4), TrailerOf(bytes));
   // Level sits first in the payload, little-endian; the history's count and
@@ -122,6 +128,27 @@ TEST(KeptGame, HeaderIsMagicVersionLengthAndTheTrailerItsChecksum) {
   const size_t head = bytes.size() - 4 - U32At(bytes, 16);
   EXPECT_EQ(U32At(bytes, head - 8), Sample().History.size());
   EXPECT_EQ(U32At(bytes, head - 4), 18u);
+  // The clock follows BookmarkCount: the time in play as 64 bits, the hints.
+  EXPECT_EQ(U32At(bytes, kClockAt), 725'123u);
+  EXPECT_EQ(U32At(bytes, kClockAt + 4), 2u);
+  EXPECT_EQ(U32At(bytes, kClockAt + 8), 3u);
+}
+
+// A game kept by the build before the clock comes back whole, with no time
+// in play and no hints.
+TEST(KeptGame, AFileOfVersionOneIsReadWithoutTheClock) {
+  const TKeptGame game = Sample();
+  std::string bytes = WriteKeptGame(game);
+  bytes.erase(kClockAt, 12);
+  PutU32At(bytes, 8, 1);
+  const TKeptRead read = ReadKeptGame(Mended(bytes));
+  ASSERT_EQ(read.Verdict, kvRead);
+  TKeptGame timeless = game;
+  timeless.PlayedMs = 0;
+  timeless.HintsUsed = 0;
+  EXPECT_TRUE(read.Game == timeless);
+  EXPECT_NE(ReadKeptGame(Mended(WriteKeptGame(game).erase(kClockAt, 12))).Verdict, kvRead)
+      << "a file of version 2 without its clock";
 }
 
 TEST(KeptGame, RoundTripsExactlyAndWritesBackTheSameBytes) {
@@ -130,6 +157,8 @@ TEST(KeptGame, RoundTripsExactlyAndWritesBackTheSameBytes) {
   longest.History.resize(kMaxHistory, longest.History.back());
   for (int i = 0; i < kMaxHistory; ++i) longest.History[i].Cursor = {i % 9 + 1, i / 9 % 9 + 1};
   longest.HistoryAt = kMaxHistory - 1;
+  longest.PlayedMs = kMaxPlayedMs;
+  longest.HintsUsed = kMaxHints;
   TKeptGame fullBookmarks = Sample();
   while (fullBookmarks.Bookmarks.size() < size_t(kMaxBookmarks)) {
     fullBookmarks.Bookmarks.push_back(fullBookmarks.Bookmarks.back());
@@ -159,6 +188,8 @@ TEST(KeptGame, EqualityLooksAtEveryPart) {
       [](TKeptGame& g) { g.History[3].Notes[40] ^= 8; },
       [](TKeptGame& g) { g.History[7].Cursor.Y ^= 1; },
       [](TKeptGame& g) { g.HistoryAt = 2; },
+      [](TKeptGame& g) { g.PlayedMs += int64_t(1) << 40; },
+      [](TKeptGame& g) { g.HintsUsed = 0; },
   };
   for (const auto& change : changes) {
     TKeptGame g = base;
@@ -215,6 +246,10 @@ TEST(KeptGame, ValuesOutOfRangeAreRefused) {
         g.Bookmarks[1].Board(5, 5) = TCell{-3, 0, 1, {0, 0}};
       },
       [](TKeptGame& g) { g.BookmarkNotes[1][3] = 0x8000; },
+      [](TKeptGame& g) { g.PlayedMs = -1; },
+      [](TKeptGame& g) { g.PlayedMs = kMaxPlayedMs + 1; },
+      [](TKeptGame& g) { g.HintsUsed = -1; },
+      [](TKeptGame& g) { g.HintsUsed = kMaxHints + 1; },
       [](TKeptGame& g) { g.HistoryAt = -1; },
       [](TKeptGame& g) { g.HistoryAt = int32_t(g.History.size()); },
       [](TKeptGame& g) {
@@ -253,7 +288,7 @@ TEST(KeptGame, DamagedFilesAreRefusedWithTheirVerdict) {
       {"another file", [](std::string) { return std::string("53..7....6..195"); }, kvNotKept},
       {"magic", [](std::string b) { return b[6] = 'k', b; }, kvNotKept},
       {"version 0", [](std::string b) { return PutU32At(b, 8, 0), b; }, kvNotKept},
-      {"version 2", [](std::string b) { return PutU32At(b, 8, 2), b; }, kvNewer},
+      {"version 3", [](std::string b) { return PutU32At(b, 8, 3), b; }, kvNewer},
       {"newer, shorter", [](std::string b) { return PutU32At(b, 8, 7), b.substr(0, 20) + "x"; },
        kvNewer},
       {"length past the end", [](std::string b) { return PutU32At(b, 12, U32At(b, 12) + 1), b; },

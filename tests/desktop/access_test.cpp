@@ -162,6 +162,7 @@ TEST_F(Access, PressRunsTheClickHandlerUnderItsRules) {
   EXPECT_EQ(PlayMode, pmNone);
   EXPECT_FALSE(f.PZakladki->isVisible());
 
+  PutHelpPage();
   Press(f.LPomoc);
   EXPECT_EQ(openedDocuments.size(), 1u);
 

@@ -604,6 +604,41 @@ TEST_F(Desktop, UndoRedoAndNotesByTheKeys) {
   EXPECT_EQ(StatusLine(), "");
 }
 
+// After "Blokuj wstawione" the cursor shows at once, as the X server has the
+// window's pixels: the digit just typed under it turns red and a given, so
+// the cursor's blue ring stands on the nearest open cell, with no key
+// pressed since.
+TEST_F(Desktop, TheCursorShowsRightAfterALock) {
+  Click(Where("LPomocnik"));
+  ASSERT_EQ(Settled().Int("menu"), 2);
+  Click(Where("LNowaPustaPlansza"));
+  ASSERT_EQ(Settled().Int("mode"), 2);
+  Key(XK_5);
+  const auto typed = Settled().Cursor();
+  ASSERT_EQ(Ask().Value(typed.first, typed.second), 5);
+  Click(Where("LUnieruchomPostawione"));
+  const State locked = Settled();
+  ASSERT_EQ(locked.Int("mode"), 3);
+  EXPECT_TRUE(locked.Given(typed.first, typed.second));
+  const auto [x, y] = locked.Cursor();
+  EXPECT_FALSE(locked.Given(x, y));
+  EXPECT_EQ(std::abs(x - typed.first) + std::abs(y - typed.second), 1) << "a neighbour";
+  // The top bar of the ring, one pixel inside the 30-pixel cell, in full blue.
+  const auto [cx, cy] = Where("cell " + std::to_string(x) + " " + std::to_string(y));
+  const auto ringIsBlue = [&] {
+    XImage* bar =
+        XGetImage(display, DefaultRootWindow(display), cx - 13, cy - 14, 26, 1, AllPlanes, ZPixmap);
+    if (!bar) return false;
+    int blue = 0;
+    for (int i = 0; i < 26; ++i) blue += XGetPixel(bar, i, 0) == 0x0000ff;
+    XDestroyImage(bar);
+    return blue == 26;
+  };
+  const auto end = Clock::now() + kPatience;
+  while (!ringIsBlue() && Clock::now() < end) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(ringIsBlue()) << "no cursor ring on " << x << "," << y;
+}
+
 // Pulled out from under the player: the game killed at once (kill -9) comes
 // back, offered at the next start and taken with Ctrl+R, as it stood.
 TEST_F(Desktop, AKilledGameComesBackWithCtrlR) {
@@ -1340,7 +1375,9 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
       });
 
   // The assistant fills this puzzle's single candidates in ten steps; the
-  // tenth fills the board.
+  // tenth fills the board. The picture's words come first, then how long the
+  // board took.
+  const size_t beforeTheEnd = orca.Said().size();
   ExpectSaid(
       "the congratulation",
       [&] {
@@ -1354,6 +1391,10 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
         }
       },
       "Gratulacje. To jest rozwiązanie do którego zmierzałeś.");
+  const auto solvedIn = [](const std::string& u) { return u.rfind("Rozwiązana w ", 0) == 0; };
+  EXPECT_GE(orca.WaitFor(solvedIn, beforeTheEnd, kPatience), 0) << "the time was not said";
+  const auto said = orca.Said();
+  EXPECT_EQ(std::count_if(said.begin() + long(beforeTheEnd), said.end(), solvedIn), 1);
   Offer("1" + std::string(80, '.'));
   Paste();
   Calm([](const State& st) { return st.Int("mode") == 3 && st.Int("filled") == 1; });

@@ -11,6 +11,7 @@
 #include "board.h"
 #include "generator.h"
 #include "play/clipboard.h"
+#include "play/clock.h"
 #include "play/commands.h"
 #include "play/history.h"
 #include "play/input.h"
@@ -87,6 +88,7 @@ TEST_F(Hint, TheFirstHMarksAndSaysTheSecondPutsTheDigitInAsOneStep) {
   EXPECT_FALSE(view.told.empty());
   EXPECT_TRUE(view.standing.contains(view.told.back())) << view.standing.toStdString();
   EXPECT_EQ(FilledCount, filled) << "the first H shows, it changes nothing";
+  EXPECT_EQ(HintsUsed, 1) << "counted for the end of the game";
 
   HintCommand();
   EXPECT_EQ(Board(target.X, target.Y).Value, SolutionAt(target));

@@ -9,6 +9,7 @@
 #include "board.h"
 #include "play/bookmarks.h"
 #include "play/clipboard.h"
+#include "play/clock.h"
 #include "play/commands.h"
 #include "play/history.h"
 #include "play/input.h"
@@ -32,6 +33,8 @@ uint16_t Bits(std::initializer_list<int> digits) {
 class HistoryAndNotes : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A clock that stands still: a game kept twice is the same bytes.
+    ClockNowMs = [] { return int64_t(0); };
     ResetBoardModel();
     ResetPlayState();
     ScriptRandom({});
@@ -178,6 +181,25 @@ TEST_F(HistoryAndNotes, APlacementTakesTheCellsNotesAndTheDigitFromItsPeers) {
   EXPECT_EQ(NotesAt({3, 3}), Bits({5}));
   EXPECT_EQ(view.NotesShown({9, 1}), Bits({5}));
   EXPECT_EQ(Board(1, 1).Filled, 0);
+
+  // The step is the digit's, whichever of the cells it changed comes first
+  // (X outer): a placement in (5, 5) that took the note of (1, 5) puts the
+  // cursor back on (5, 5), going back and going forward.
+  UndoStep();  // the note in (5, 5)
+  ToggleNoteMode();
+  TypeAt({1, 5}, 7);
+  ToggleNoteMode();
+  TypeAt({5, 5}, 7);
+  EXPECT_EQ(NotesAt({1, 5}), 0);
+  for (bool (*step)() : {UndoStep, RedoStep}) {
+    SelectCell(9, 9);
+    ASSERT_TRUE(step());
+    EXPECT_EQ(Cursor, (TCellPos{5, 5}));
+    EXPECT_EQ(view.Framed(fkCursor), (TCellPos{5, 5}));
+  }
+  EXPECT_EQ(NotesAt({1, 5}), 0);
+  UndoStep();
+  EXPECT_EQ(NotesAt({1, 5}), Bits({7}));
 }
 
 TEST_F(HistoryAndNotes, NotesWorkAtTheHardestLevelAndFromThePaletteInNoteMode) {

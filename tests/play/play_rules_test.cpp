@@ -297,6 +297,48 @@ TEST_F(PlayRules, LockTurnsTypedDigitsIntoGivensAndOpensTheAssistant) {
   EXPECT_TRUE(SolveEnabled && ShowBookmarksEnabled && BookmarkEnabled);
 }
 
+// The red digits a lock draws cover the cursor's ring: the cursor shows at
+// once, where it stood if that cell is still open, else on the open cell
+// nearest to it (ties to the first in reading order).
+TEST_F(PlayRules, TheCursorShowsOnAnOpenCellAfterALock) {
+  struct Case {
+    const char* name;
+    std::vector<TCellPos> typed;  // the cursor ends on the last
+    TCellPos cursor;              // where it shows after the lock
+  };
+  const Case cases[] = {
+      {"on the digit just typed, a tie above and to the left", {{5, 5}}, {5, 4}},
+      {"three neighbours closed: the fourth", {{4, 5}, {5, 4}, {6, 5}, {5, 5}}, {5, 6}},
+      {"all four closed: the diagonals tie", {{4, 5}, {5, 4}, {6, 5}, {5, 6}, {5, 5}}, {4, 4}},
+      {"in a corner", {{2, 1}, {1, 1}}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    NewEmptyBoard();
+    const TBoard solution = Solution();
+    for (TCellPos p : c.typed) {
+      SelectCell(p.X, p.Y);
+      PlaceDigit(solution(p.X, p.Y).Value);
+    }
+    LockEntered();
+    EXPECT_EQ(Cursor, c.cursor);
+    ExpectCursorFramed();
+  }
+
+  // An open cell under the cursor keeps it, framed anew over the lock.
+  SetUp();
+  NewEmptyBoard();
+  SelectCell(2, 2);
+  PlaceDigit(4);
+  SelectCell(7, 3);
+  view.log.clear();
+  LockEntered();
+  EXPECT_EQ(Cursor, (TCellPos{7, 3}));
+  ExpectCursorFramed();
+  EXPECT_TRUE(view.Logged("frame 7,3 cursor"));
+}
+
 TEST_F(PlayRules, TheFillPutsInSinglesOrAsksForHelp) {
   LockedPuzzle({{1, 1}, {5, 5}});
   SolveStep();

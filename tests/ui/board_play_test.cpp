@@ -434,8 +434,10 @@ TEST_F(Play, LockedCellUnderTheCursorRefusesDigitsAndDelete) {
   PressCell(3, 3);
   Type('4');
   Click(window->LUnieruchomPostawione);
-  ASSERT_EQ(Cursor, (TCellPos{3, 3}));
   ASSERT_TRUE(Board(3, 3).Given);
+  EXPECT_EQ(Cursor, (TCellPos{3, 2})) << "the lock moves the cursor off its given";
+  // Where a game kept by an earlier build may have left it.
+  SelectCell(3, 3);
   const QImage before = window->ImPlansza->Canvas();
   Key(Qt::Key_Delete);
   Type('5');

@@ -75,6 +75,7 @@ TEST_F(DesktopProgram, ShortcutsActOnlyWhereTheirLabelTakesAClick) {
   SendKey(Qt::Key_S, {}, false, Qt::ControlModifier);
   SendKey(Qt::Key_O, {}, false, Qt::ControlModifier);
   EXPECT_TRUE(questions.empty());
+  PutHelpPage();
   SendKey(Qt::Key_F1);
   SendKey(Qt::Key_F1, {}, true);  // a held key opens the page once
   ASSERT_EQ(openedDocuments.size(), 1u);

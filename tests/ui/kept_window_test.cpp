@@ -60,6 +60,25 @@ TEST_F(KeptWindow, AGameClosedInPlayIsOfferedAndComesBackWithCtrlR) {
   EXPECT_TRUE(GlyphShows(o.x(), o.y(), SpriteBronze, digit));
 }
 
+// The clock of a board in play is kept as the window closes, with the time
+// since the last change; the time the game stood closed does not count.
+TEST_F(KeptWindow, TheTimeUpToTheCloseIsKeptAndTheClosedHoursAreNot) {
+  static int64_t now = 0;
+  ClockNowMs = [] { return now; };
+  Click(window->LLatwo);
+  now += 20'000;
+  Type(char('0' + FittingDigit()));
+  // The digit's change reaches the disk, and the store is free again.
+  for (int i = 0; i < 100 && (i < 30 || StateStoreOccupied()); ++i) QTest::qWait(10);
+  now += 45'000;  // thinking, no change
+  CloseWindow();
+  now += 7'200'000;
+  OpenWindow();
+  Key(Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(PlayMode, pmGame);
+  EXPECT_EQ(PlayedMs(), 65'000);
+}
+
 TEST_F(KeptWindow, ANewBoardEndsTheOfferAndAFinishedGameMakesNone) {
   Click(window->LPomocnik);
   Click(window->LNowaPustaPlansza);

@@ -1,7 +1,10 @@
 // The window at start-up, the painter's pixels, the board starts, the menu
 // layout per mode, and input that arrives while a command runs.
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstring>
 #include <functional>
@@ -91,9 +94,8 @@ TEST_F(Window, LatePiecesAreRightWhenSeen) {
   const struct {
     TImage* image;
     const char* picture;
-  } pictures[] = {{window->Image1, "Prosba"},
-                  {window->Image2, "Gratulacje"},
-                  {window->Image3, "Zakladki"}};
+  } pictures[] = {
+      {window->Image1, "Prosba"}, {window->Image2, "Gratulacje"}, {window->Image3, "Zakladki"}};
   for (const auto& p : pictures)
     EXPECT_EQ(p.image->Canvas(), LoadJpegPicture(p.picture)) << p.picture;
   window->PZakladki->show();
@@ -324,9 +326,70 @@ TEST_F(Window, HeadingsSwitchTheMenu) {
     Click(window.get()->*s.label);
     EXPECT_EQ(MenuMode, s.after);
   }
+  const QString page = PutHelpPage();
   Click(window->LPomoc);
   ASSERT_EQ(openedDocuments.size(), 1u);
-  EXPECT_EQ(openedDocuments[0], QDir(StartDir).filePath("Help/LomizaH.htm"));
+  EXPECT_EQ(openedDocuments[0], page);
+}
+
+// Help that cannot show is never silent: a missing page is said with its
+// path, and so is a desktop whose opener is missing or finds no program for
+// the page (xdg-open's answer 3), through the opener the game ships.
+TEST_F(Window, HelpThatCannotShowSaysWhyWithThePagesPath) {
+  QTemporaryDir start, tools;
+  StartDir = start.path();
+  const QString path = QDir(StartDir).filePath("Help/LomizaH.htm");
+  Click(window->LPomoc);
+  EXPECT_TRUE(openedDocuments.empty());
+  EXPECT_EQ(window->LStatus->text(), "Nie ma strony pomocy „" + path + "”");
+
+  ASSERT_TRUE(QDir(StartDir).mkpath("Help"));
+  QFile page(path);
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.close();
+  const QByteArray searchPath = qgetenv("PATH");
+  qputenv("PATH", tools.path().toUtf8());
+  OpenDocument = OpenWithDesktop;
+  // Each fake opener leaves a mark when it has run, with the page it was given.
+  const QString mark = QDir(tools.path()).filePath("ran");
+  const auto opener = [&](const QByteArray& script) {
+    QFile tool(QDir(tools.path()).filePath("xdg-open"));
+    tool.remove();
+    QFile::remove(mark);
+    if (script.isEmpty()) return;
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\necho \"$1\" > '" + mark.toUtf8() + "'\n" + script + "\n");
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  struct Case {
+    const char* name;
+    QByteArray script;  // empty: no xdg-open at all
+    bool said;
+  };
+  const Case cases[] = {
+      {"a browser opens it", "exit 0", false},
+      {"no program for HTML", "echo no method available >&2; exit 3", true},
+      {"no opener", "", true},
+  };
+  const QString said = "Nie ma czym otworzyć pomocy: " + path;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    opener(c.script);
+    window->LStatus->clear();
+    Click(window->LPomoc);
+    if (!c.script.isEmpty()) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(mark); }, 5000));
+      QFile given(mark);
+      ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+      EXPECT_EQ(given.readAll().trimmed(), path.toUtf8());
+    }
+    // The opener's answer comes once it has ended.
+    const bool heard =
+        QTest::qWaitFor([&] { return window->LStatus->text() == said; }, c.said ? 5000 : 300);
+    EXPECT_EQ(heard, c.said) << window->LStatus->text().toStdString();
+  }
+  qputenv("PATH", searchPath);
 }
 
 TEST_F(Window, ClickDuringASweepRunsAfterTheBoardStartOnce) {
