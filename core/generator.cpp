@@ -103,6 +103,10 @@ void RotateCounterClockwise() {
 
 void GenerateSolution() {
   Randomize();
+  DrawSolution();
+}
+
+void DrawSolution() {
   LoadBaseGrid(Random(50) % 3 + 1);
 
   const int n = Random(1000) % 9;

@@ -7,6 +7,9 @@
 // One reseed, then exactly twelve draws; every cell ends with Given and Filled
 // false. Touches nothing but Board.
 void GenerateSolution();
+// The same twelve draws without the reseed: the next solution of a deal that
+// draws again, from where the source stands.
+void DrawSolution();
 
 // The steps of the chain; each acts on Board and moves whole cells.
 void LoadBaseGrid(int grid);                   // grid 1..3

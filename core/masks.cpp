@@ -55,7 +55,12 @@ void ChooseMask(int level) {
   const TMaskTable* table = MaskTableForLevel(level);
   if (!table) return;
   Randomize();
-  ReadMask(*table, Random(PickableMasks(level)) + 1);
+  DrawMask(level);
+}
+
+void DrawMask(int level) {
+  if (const TMaskTable* table = MaskTableForLevel(level))
+    ReadMask(*table, Random(PickableMasks(level)) + 1);
 }
 
 void MarkGivens() {

@@ -27,6 +27,8 @@ void ReadMask(const TMaskTable& table, int k);
 
 // One reseed, one draw, GivenMask := the drawn mask; nothing outside 1..3.
 void ChooseMask(int level);
+// The same draw without the reseed, for a deal that draws again.
+void DrawMask(int level);
 
 // Board cells under GivenMask become Given and Filled; Values are untouched.
 void MarkGivens();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "board.h"
+#include "deal.h"
 #include "generator.h"
 #include "masks.h"
 #include "play/bookmarks.h"
@@ -69,9 +70,7 @@ void EmptyCell(int x, int y) {
 }  // namespace
 
 void NewGame(TLevel level) {
-  GenerateSolution();
-  ChooseMask(level);
-  MarkGivens();
+  DealPuzzle(level);
   StartBoard = Board;
   StartWith(bsDeal, RedrawKeepGivens);
 }

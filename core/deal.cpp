@@ -1,0 +1,46 @@
+// The deal's loop. Reseeding again inside it would read the same millisecond
+// and repeat the draw just thrown away, so only the first draw reseeds.
+#include "deal.h"
+
+#include "board.h"
+#include "generator.h"
+#include "masks.h"
+
+namespace {
+
+// Far beyond any level's need (the worst of 10,000 "Trudna" deals took a few
+// hundred): a source that never yields a fit cannot hang the game.
+constexpr int kMostDraws = 100000;
+
+}  // namespace
+
+bool SuitsLevel(int level, TGrade grade) {
+  switch (level) {
+    case 1: return grade == grSingles;
+    case 2: return grade <= grFishWings;
+    default: return grade >= grPairs && grade <= grBeyond;
+  }
+}
+
+TPuzzle GivensUnderMask() {
+  TPuzzle givens{};
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      if (GivenMask(x, y)) givens[CellIndex(x, y)] = uint8_t(Board(x, y).Value);
+  return givens;
+}
+
+TDealt DealPuzzle(int level) {
+  GenerateSolution();
+  ChooseMask(level);
+  TDealt dealt{1, grSeveral};
+  for (;; ++dealt.draws) {
+    const TPuzzle givens = GivensUnderMask();
+    dealt.grade = CountSolutions(givens, 2) == 1 ? GradeOf(givens) : grSeveral;
+    if (SuitsLevel(level, dealt.grade) || dealt.draws >= kMostDraws) break;
+    DrawSolution();
+    DrawMask(level);
+  }
+  MarkGivens();
+  return dealt;
+}

@@ -1,0 +1,24 @@
+// A new game's puzzle: a solution and a mask drawn as they always were, and
+// drawn again, from where the random source stands, until the givens have
+// exactly one solution and the grade the level promises.
+#pragma once
+
+#include "techniques.h"
+
+// Whether a puzzle of one solution and this grade suits the level (1..3):
+// "Łatwa" needs singles alone, "Trudniejsza" finishes by the solver's
+// techniques, "Trudna" needs more than singles, beyond the techniques too.
+bool SuitsLevel(int level, TGrade grade);
+
+struct TDealt {
+  int draws;  // solutions and masks drawn, the one dealt included
+  TGrade grade;
+};
+
+// Leaves Board as GenerateSolution and MarkGivens leave it and GivenMask as
+// ChooseMask does, for a puzzle that suits the level. The first draw reseeds
+// the source as a deal always did; the draws after it go on without.
+TDealt DealPuzzle(int level);
+
+// The givens of Board under GivenMask, as a puzzle.
+TPuzzle GivensUnderMask();
