@@ -8,8 +8,7 @@
 #include <utility>
 
 #include "board.h"
-#include "generator.h"
-#include "masks.h"
+#include "deal.h"
 #include "play/bookmarks.h"
 #include "play/history.h"
 #include "play/notes.h"
@@ -60,9 +59,7 @@ void EmptyCell(int x, int y) {
 }  // namespace
 
 void NewGame(TLevel level) {
-  GenerateSolution();
-  ChooseMask(level);
-  MarkGivens();
+  DealPuzzle(level);
   StartBoard = Board;
   StartWith(bsDeal, RedrawKeepGivens);
 }
