@@ -69,6 +69,10 @@ QString BoardKind() {
 
 }  // namespace
 
+std::function<bool(TPrintChoice&)> AskPrintChoice = [](TPrintChoice& choice) {
+  return View->AskPrintChoice(choice);
+};
+
 QString LevelName(TLevel level) {
   switch (level) {
     case lvEasy: return "Łatwa";
@@ -122,7 +126,7 @@ void PrintCommand() {
   TPrintChoice choice = lastChoice;
   choice.CanPrintBoard = BoardShown;
   choice.BoardShown = BoardShown;
-  if (!View->AskPrintChoice(choice)) return;
+  if (!AskPrintChoice(choice)) return;
   choice.BoardShown = choice.BoardShown && BoardShown;
   lastChoice = choice;
   const TBooklet booklet = choice.BoardShown ? BoardShownBooklet(choice) : NewPuzzleBooklet(choice);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "play/booklet.h"
 #include "play/state.h"
@@ -29,6 +30,10 @@ TBooklet BoardShownBooklet(const TPrintChoice& choice);
 // Count new puzzles of the level, each dealt as a new game of that level is
 // dealt, no two alike; Board, GivenMask and everything else stay as they were.
 TBooklet NewPuzzleBooklet(const TPrintChoice& choice);
+
+// What to print, asked of the player: the view's dialog unless a test or a
+// fuzz target answers in its place. False when the player cancelled.
+extern std::function<bool(TPrintChoice&)> AskPrintChoice;
 
 // The command: asks, deals, prints, and says in the status line what became
 // of it.
