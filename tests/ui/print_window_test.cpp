@@ -32,6 +32,9 @@ class PrintWindow : public WindowTest {
     ASSERT_TRUE(dir.isValid());
     AskPrintChoice = [](TPrintChoice& choice) { return View->AskPrintChoice(choice); };
     pdf = dir.filePath("plansza.pdf");
+    // No CUPS at all: a server that is not there, whatever the machine runs
+    // (tests/print has one with a printer).
+    qputenv("CUPS_SERVER", dir.filePath("no-cups.sock").toLocal8Bit());
   }
 
   // Presses Ctrl+P and answers each dialog as it comes up: ours with
@@ -120,8 +123,7 @@ TEST_F(PrintWindow, CtrlPReturnReturnPrintsTheBoardShown) {
                            "Rozwiązania na kolejnych stronach", "Drukuj…", "Anuluj"})
     EXPECT_TRUE(heard.contains(name)) << name << " not heard in " << heard.join(", ").toStdString();
   ASSERT_TRUE(seenPrintDialog);
-  EXPECT_TRUE(printerNames.contains("Drukuj do pliku (PDF)"))
-      << printerNames.join(", ").toStdString();
+  EXPECT_EQ(printerNames, QStringList{"Drukuj do pliku (PDF)"}) << "with no CUPS, only a file";
   ASSERT_TRUE(QFile::exists(pdf));
   EXPECT_TRUE(PdfText(pdf).split('\n').contains(CopyText(lcGivens).trimmed()));
   EXPECT_EQ(window->LStatus->text(), "Wydrukowano planszę");
