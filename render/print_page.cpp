@@ -15,12 +15,20 @@ namespace {
 const QColor kInk(0, 0, 0);
 const QColor kPlayersInk(120, 120, 120);
 
-// A font of this many points on a painter that draws in points.
+// A font of this many points on a painter that draws in points: the device
+// turns points into its own pixels, and the painter's scale would do it twice.
 QFont Font(const char* family, double points, const QPaintDevice& device, bool bold = false) {
   QFont f(family);
   f.setPointSizeF(points * 72.0 / device.logicalDpiY());
   f.setBold(bold);
-  if (std::string_view(family) == "DejaVu Serif Condensed") f.setStretch(QFont::SemiCondensed);
+  return f;
+}
+
+// The digits' face on screen (tools/art draws the sprites from it): fontconfig
+// knows the condensed serif by its family and its width together.
+QFont DigitFont(double points, const QPaintDevice& device) {
+  QFont f = Font("DejaVu Serif Condensed", points, device, true);
+  f.setStretch(QFont::SemiCondensed);
   return f;
 }
 
@@ -50,7 +58,7 @@ void PaintGrid(QPainter& p, const QRectF& grid) {
 
 void PaintDigits(QPainter& p, const QRectF& grid, const TBoard& board, bool solution) {
   const double cell = grid.width() / 9;
-  p.setFont(Font("DejaVu Serif Condensed", cell * 0.62, *p.device(), true));
+  p.setFont(DigitFont(cell * 0.62, *p.device()));
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y) {
       const TCell& c = board(x, y);
