@@ -16,8 +16,8 @@
 
 namespace {
 
-// What the dialog offers the next time: the player's last choices, though it
-// always opens on the board shown when there is one.
+// What the dialog offers the next time: the choices of the last print, though
+// it always opens on the board shown when there is one.
 TPrintChoice lastChoice;
 
 constexpr int64_t kMsPerDay = 24LL * 3600 * 1000;
@@ -128,9 +128,10 @@ void PrintCommand() {
   choice.BoardShown = BoardShown;
   if (!AskPrintChoice(choice)) return;
   choice.BoardShown = choice.BoardShown && BoardShown;
-  lastChoice = choice;
   const TBooklet booklet = choice.BoardShown ? BoardShownBooklet(choice) : NewPuzzleBooklet(choice);
   const TPrintResult result = View->Print(booklet);
+  // A cancel changes nothing, the choices the dialog offers next included.
+  if (result.Outcome == poPrinted) lastChoice = choice;
   if (result.Outcome == poFailed)
     ShowStatus("Nie wydrukowano: " + result.Error);
   else if (result.Outcome == poPrinted)

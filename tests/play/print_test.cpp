@@ -244,9 +244,18 @@ TEST_F(Printing, TheCommandAsksPrintsAndSaysWhatBecameOfIt) {
   ASSERT_EQ(view.printed.size(), 1u);
   EXPECT_EQ(view.printed[0].Puzzles[0].Kind, "Trudna");
   EXPECT_EQ(view.status, "Wydrukowano planszę");
-  // The dialog opens again on the choices last made, the board shown first.
+  // The dialog opens again on the choices of the last print, the board shown
+  // first; a print cancelled in the system's dialog leaves them as they were.
   EXPECT_EQ(view.asked->Count, 7);
   EXPECT_EQ(view.asked->GridsPerPage, 4);
+  fresh.Count = 9;
+  view.answer = fresh;
+  view.result = {poCancelled, {}};
+  PrintCommand();
+  view.answer.reset();
+  PrintCommand();
+  EXPECT_EQ(view.asked->Count, 7);
+  EXPECT_TRUE(view.asked->BoardShown);
 }
 
 }  // namespace
