@@ -15,5 +15,6 @@ void DealPuzzle(int level);
 
 // The puzzle DealPuzzle deals when the clock reads msOfDay (0 .. 86,399,999),
 // returned in DealPuzzle's form; Board, GivenMask and the clock are left as
-// they were, so the game in progress never sees it.
+// they were, so the game in progress never sees it. The clock stands still
+// for the whole deal: a deal that draws again must not wait for it to move.
 TBoard DealAside(int level, int64_t msOfDay);
