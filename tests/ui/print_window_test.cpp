@@ -2,7 +2,9 @@
 // takes its default, Qt's print dialog comes up in Polish with printing to a
 // file where no printer is set up, and Return there writes the PDF. A cancel
 // in either dialog writes nothing; the window keeps running its loop while the
-// pages are drawn; the screen reader finds every control by its name.
+// pages are drawn; the screen reader finds every control by its name. The
+// same tests run offscreen (ui_tests) and on Xvfb with the accessibility
+// bridge on (tests/desktop, print_desktop_tests).
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
