@@ -1,6 +1,7 @@
 // "Drukuj" through the real window: Ctrl+P opens the game's dialog, Return
 // takes its default, Qt's print dialog comes up in Polish with printing to a
-// file where no printer is set up, and Return there writes the PDF. A cancel
+// file as its one choice where there is no CUPS, and Return there writes the
+// PDF. A cancel
 // in either dialog writes nothing; the window keeps running its loop while the
 // pages are drawn; the screen reader finds every control by its name. The
 // same tests run offscreen (ui_tests) and on Xvfb with the accessibility
