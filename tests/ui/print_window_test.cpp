@@ -133,6 +133,27 @@ TEST_F(PrintWindow, CtrlPReturnReturnPrintsTheBoardShown) {
   EXPECT_EQ(std::memcmp(&Board, &board, sizeof board), 0);
 }
 
+// Ctrl+P pressed during a deal's sweep waits, as a click would, and asks
+// once the board stands.
+TEST_F(PrintWindow, CtrlPDuringADealWaitsForItToEnd) {
+  int asked = 0;
+  bool boardStood = false;
+  AskPrintChoice = [&](TPrintChoice& choice) {
+    ++asked;
+    boardStood = InputEnabled && choice.CanPrintBoard;
+    return false;
+  };
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(CommandRunning());
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(asked, 0) << "asked inside the deal";
+  });
+  Click(window->LLatwo);
+  Settle();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(boardStood);
+}
+
 TEST_F(PrintWindow, CancelInEitherDialogWritesNothing) {
   Click(window->LLatwo);
   const TBoard board = Board;
