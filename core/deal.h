@@ -1,8 +1,13 @@
 // A new game's puzzle: a solution and a mask drawn as they always were, and
 // drawn again, from where the random source stands, until the givens have
-// exactly one solution and the grade the level promises.
+// exactly one solution and the grade the level promises. The game's new
+// games and its printed booklets both deal through here, so a printed puzzle
+// is one the game itself could have dealt.
 #pragma once
 
+#include <cstdint>
+
+#include "board.h"
 #include "techniques.h"
 
 // Whether a puzzle of one solution and this grade suits the level (1..3):
@@ -22,3 +27,9 @@ TDealt DealPuzzle(int level);
 
 // The givens of Board under GivenMask, as a puzzle.
 TPuzzle GivensUnderMask();
+
+// The puzzle DealPuzzle deals when the clock reads msOfDay (0 .. 86,399,999),
+// returned in DealPuzzle's form; Board, GivenMask and the clock are left as
+// they were, so the game in progress never sees it. The clock stands still
+// for the whole deal, which draws again without reading it.
+TBoard DealAside(int level, int64_t msOfDay);

@@ -33,6 +33,7 @@
 #include "play/bookmarks.h"
 #include "play/commands.h"
 #include "play/input.h"
+#include "play/print.h"
 #include "play/state.h"
 #include "ui/UGlowny.h"
 #include "ui/help.h"
@@ -141,6 +142,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FUZZ_CHECK(::mkfifo((folder + "/fifo.lmz").constData(), 0644) == 0);
   FUZZ_CHECK(::mkdir((folder + "/folder.lmz").constData(), 0755) == 0);
   AskFileName = [](const TFileQuestion&) { return filePath; };
+  AskPrintChoice = [](TPrintChoice&) { return false; };
   ReportSaveError = [](const QString&) {};
   OpenDocument = [](const QString&) {};
   (new TFGlowny)->show();

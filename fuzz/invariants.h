@@ -42,6 +42,7 @@ inline std::vector<MenuLabel> MenuLabels() {
       {"Wstaw zakładkę", f.LZakladka, !gameMenu, BookmarkEnabled},
       {"Zapisz planszę", f.LZapiszStanPlanszy, fileMenu, SaveEnabled},
       {"Wczytaj planszę", f.LWczytajPlansze, fileMenu, true},
+      {"Drukuj", f.LDrukuj, fileMenu, true},
       {"GRA Z KOMPUTEREM", f.LGraZKomputrem, true, !gameMenu},
       {"POMOCNIK", f.LPomocnik, true, gameMenu},
       {"EDYCJA", f.LEdycja, true, true},

@@ -16,6 +16,7 @@
 #include "check.h"
 #include "load_rule.h"
 #include "play/boardfile.h"
+#include "play/print.h"
 #include "rule_checks.h"
 
 namespace {
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FUZZ_CHECK(dir.isValid());
   filePath = dir.filePath("board.lmz");
   AskFileName = [](const TFileQuestion&) { return filePath; };
+  AskPrintChoice = [](TPrintChoice&) { return false; };
   return 0;
 }
 

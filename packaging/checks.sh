@@ -91,11 +91,12 @@ EOF
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
   for field in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-    libjpeg62-turbo fonts-dejavu-core; do
+    libqt6printsupport6 libjpeg62-turbo fonts-dejavu-core; do
     [[ ", $depends," == *", $field "* || ", $depends," == *", $field,"* ]] ||
       fail "Depends lacks $field: $depends"
   done
   [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
+  [[ $(dpkg-deb -f "$deb" Suggests) == *cups* ]] || fail "Suggests lacks cups"
   # The shipped changelog must describe the version it ships with.
   local logged
   gzip -dc "$root/usr/share/doc/lomiza/changelog.Debian.gz" >"$work/changelog"

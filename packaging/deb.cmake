@@ -37,6 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-tra
 # output's own scale and with the compositor's moves; without it the game
 # still runs through XWayland, so it is recommended, not required.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# "Drukuj" reaches a printer through the CUPS server; printing to a PDF file
+# needs none, so the server is only suggested.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

@@ -9,8 +9,6 @@
 
 #include "board.h"
 #include "deal.h"
-#include "generator.h"
-#include "masks.h"
 #include "play/bookmarks.h"
 #include "play/clock.h"
 #include "play/hint.h"

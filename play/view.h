@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board.h"
+#include "play/print.h"
 #include "play/state.h"
 
 using TDigitStyle = int32_t;
@@ -30,6 +31,14 @@ enum TBoardStart { bsDeal, bsRestart, bsEmpty, bsLoaded, bsBookmark, bsPaste, bs
 
 // The two sounds: a clash, and the end of a game.
 enum TCue { cuClash = 1, cuEnd = 2 };
+
+// What became of a print: on its way to the printer or the file, given up by
+// the player, or refused by the printer (Error says why, in Polish).
+enum TPrintOutcome { poPrinted, poCancelled, poFailed };
+struct TPrintResult {
+  TPrintOutcome Outcome = poCancelled;
+  QString Error;
+};
 
 // What the game asks the player when it needs a file name.
 struct TFileQuestion {
@@ -83,6 +92,11 @@ class TView {
   virtual void Menu(TMenuMode /*mode*/, bool /*repaint*/) {}
   // A file name from the player; empty when the player cancelled.
   virtual QString AskFileName(const TFileQuestion& /*question*/) { return {}; }
+  // What to print, from the game's own dialog opened on choice; false when
+  // the player cancelled.
+  virtual bool AskPrintChoice(TPrintChoice& /*choice*/) { return false; }
+  // The booklet through the system's print dialog to a printer or a file.
+  virtual TPrintResult Print(const TBooklet& /*booklet*/) { return {}; }
   // A message the player must acknowledge: a failed save.
   virtual void Message(const QString& /*text*/) {}
 

@@ -57,7 +57,7 @@ void DrawMenuHeading(TImage& menu, int strip, int y) {
 void DrawMenuHeadings(TImage& menu, TMenuMode mode) {
   if (!IsMenuMode(mode)) return;
   static const int tops[4][4] = {
-      {5, 5, 5, 5}, {155, 155, 25, 25}, {175, 175, 200, 200}, {200, 260, 228, 288}};
+      {5, 5, 5, 5}, {155, 155, 25, 25}, {175, 175, 200, 200}, {200, 290, 228, 313}};
   for (int strip = 1; strip <= 4; ++strip)
     DrawMenuHeading(menu, strip, tops[strip - 1][MenuColumn(mode)]);
 }
@@ -68,9 +68,17 @@ void DrawMenuIcons(TImage& menu, TMenuMode mode) {
   };
   static const std::vector<Icon> icons[4] = {
       {{1, 25}, {0, 0}, {2, 120}, {7, 195}},
-      {{1, 25}, {0, 0}, {2, 120}, {9, 190}, {8, 220}, {7, 250}},
+      {{1, 25}, {0, 0}, {2, 120}, {9, 190}, {8, 220}, {kPrintIcon, 250}, {7, 280}},
       {{3, 45}, {4, 75}, {5, 105}, {6, 135}, {10, 168}, {7, 221}},
-      {{3, 45}, {4, 75}, {5, 105}, {6, 135}, {10, 168}, {9, 215}, {8, 245}, {7, 280}},
+      {{3, 45},
+       {4, 75},
+       {5, 105},
+       {6, 135},
+       {10, 168},
+       {9, 215},
+       {8, 245},
+       {kPrintIcon, 275},
+       {7, 303}},
   };
   if (!IsMenuMode(mode)) return;
   for (const Icon& i : icons[MenuColumn(mode)])
@@ -81,6 +89,10 @@ void DrawMenuIcons(TImage& menu, TMenuMode mode) {
 }
 
 void DrawMenuIcon(TImage& menu, int icon, int y) {
+  if (icon == kPrintIcon) {
+    PaintPiece(menu, "Drukarka", QRect(0, 0, 28, 28), 10, y);
+    return;
+  }
   const int left = icon <= 8 ? 28 * (icon - 1) + 1 : 28 * (icon - 1) - 1;
   PaintPiece(menu, "Ikonki", QRect(left, 0, 28, 28), 10, y);
 }

@@ -23,7 +23,8 @@ package=(dpkg-dev file)
 # Tests, fuzzing, benchmarks and their checkers (qqwing: an independent
 # solver that the solver's answers are checked against); the screen reader's tests
 # need a session bus, the accessibility bus, an AT-SPI client library and
-# Debian's screen reader, Orca.
+# Debian's screen reader, Orca; the print tests read PDFs back with poppler
+# and print through a CUPS server to its PDF queue.
 test=(
   libgtest-dev libbenchmark-dev libqqwing-dev
   xvfb x11-apps x11-xserver-utils imagemagick xdotool libx11-dev libxtst-dev
@@ -32,6 +33,7 @@ test=(
   clang libclang-rt-14-dev
   fakeroot lintian desktop-file-utils appstream fontconfig
   shared-mime-info xdg-utils libfile-mimeinfo-perl xclip orca
+  poppler-utils cups printer-driver-cups-pdf
 )
 
 case ${1:-test} in

@@ -18,6 +18,7 @@
 #include "platform/cues.h"
 #include "platform/state_store.h"
 #include "play/clock.h"
+#include "play/print.h"
 #include "play/state.h"
 #include "random.h"
 #include "rules.h"
@@ -39,6 +40,9 @@ class WindowTest : public ::testing::Test {
     ScriptRandom({});
     ResetLastCue();
     OpenDocument = [this](const QString& path) { openedDocuments.push_back(path); };
+    // "Drukuj" reached by a stray Tab and Return cancels at once; a test of
+    // printing answers in its own way.
+    AskPrintChoice = [](TPrintChoice&) { return false; };
     window = std::make_unique<TFGlowny>();
     window->show();
     Settle();

@@ -26,6 +26,7 @@
 #include "play/commands.h"
 #include "play/hint.h"
 #include "play/input.h"
+#include "play/print.h"
 #include "play/state.h"
 #include "render/painter.h"
 #include "render/palette.h"
@@ -209,6 +210,7 @@ void TFGlowny::BuildComponents() {
   LrozdajPonownie = CommandLabel(PMenu, 50, 103, "Od początku");
   LZapiszStanPlanszy = CommandLabel(PMenu, 50, 103, "Zapisz planszę");
   LWczytajPlansze = CommandLabel(PMenu, 50, 103, "Wczytaj planszę");
+  LDrukuj = CommandLabel(PMenu, 50, 103, "Drukuj");
   LNowaPustaPlansza = CommandLabel(PMenu, 50, 95, "Nowa plansza");
   LUnieruchomPostawione = CommandLabel(PMenu, 50, 99, "Blokuj wstawione");
   LSzukajRozwionzania = CommandLabel(PMenu, 50, 111, "Szukaj rozwiązania");
@@ -262,6 +264,7 @@ void TFGlowny::BindEvents() {
       {LPomoc, &TFGlowny::LPomocClick},
       {LZapiszStanPlanszy, &TFGlowny::LZapiszStanPlanszyClick},
       {LWczytajPlansze, &TFGlowny::LWczytajPlanszeClick},
+      {LDrukuj, &TFGlowny::LDrukujClick},
       {LZakladka, &TFGlowny::LZakladkaClick},
       {LCofnijRuch, &TFGlowny::LCofnijRuchClick},
       {LResetuj, &TFGlowny::LResetujClick},
@@ -373,6 +376,9 @@ void TFGlowny::LZapiszStanPlanszyClick() {
 }
 void TFGlowny::LWczytajPlanszeClick() {
   LoadCommand();
+}
+void TFGlowny::LDrukujClick() {
+  PrintCommand();
 }
 void TFGlowny::LZakladkaClick() {
   InsertBookmarkCommand();

@@ -47,6 +47,7 @@ class TFGlowny : public QWidget {
   TLabel* LrozdajPonownie;
   TLabel* LZapiszStanPlanszy;
   TLabel* LWczytajPlansze;
+  TLabel* LDrukuj;
   TLabel* LNowaPustaPlansza;
   TLabel* LUnieruchomPostawione;
   TLabel* LSzukajRozwionzania;
@@ -99,6 +100,7 @@ class TFGlowny : public QWidget {
   void LPomocClick();
   void LZapiszStanPlanszyClick();
   void LWczytajPlanszeClick();
+  void LDrukujClick();
   void LZakladkaClick();
   void LCofnijRuchClick();
   void Image3Click();

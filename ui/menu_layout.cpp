@@ -33,7 +33,7 @@ void PlaceMenuHeadings(TMenuMode mode) {
   f.LPomocnik->setEnabled(gameMenu);
   f.LEdycja->SetTop(gameMenu ? 175 : 200);
   f.LEdycja->setEnabled(true);
-  static const int helpTops[4] = {200, 265, 228, 288};
+  static const int helpTops[4] = {200, 295, 228, 313};
   f.LPomoc->SetTop(helpTops[MenuColumn(mode)]);
 }
 
@@ -50,6 +50,7 @@ void LayoutMenu(TMenuMode mode) {
   for (TLabel* l : assistLabels) l->setVisible(!gameMenu);
   f.LZapiszStanPlanszy->setVisible(fileMenu);
   f.LWczytajPlansze->setVisible(fileMenu);
+  f.LDrukuj->setVisible(fileMenu);
 
   if (gameMenu) {
     Show(f.LNowaGra, 33, f.LNowaGra->isEnabled());
@@ -69,5 +70,6 @@ void LayoutMenu(TMenuMode mode) {
   if (fileMenu) {
     Show(f.LZapiszStanPlanszy, gameMenu ? 195 : 220, SaveEnabled);
     Show(f.LWczytajPlansze, gameMenu ? 225 : 250, f.LWczytajPlansze->isEnabled());
+    Show(f.LDrukuj, gameMenu ? 255 : 280, f.LDrukuj->isEnabled());
   }
 }

@@ -15,6 +15,7 @@
 #include "play/hint.h"
 #include "play/history.h"
 #include "play/notes.h"
+#include "play/print.h"
 #include "play/state.h"
 #include "play/status.h"
 #include "ui/UGlowny.h"
@@ -59,6 +60,11 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_O)) {
     if (!repeat && TakesPress(f.LWczytajPlansze)) LoadCommand();
+    return true;
+  }
+  // "Drukuj" prints the board shown whether or not EDYCJA stands open.
+  if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_P)) {
+    if (!repeat) PrintCommand();
     return true;
   }
   if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {

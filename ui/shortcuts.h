@@ -1,8 +1,8 @@
 // Keyboard shortcuts that desktop players expect: F1 for the help page,
-// Ctrl+S for "Zapisz planszę" and Ctrl+O for "Wczytaj planszę"; Ctrl+V, Ctrl+C
-// and Ctrl+Shift+C for puzzles through the clipboard, Ctrl+Z, Ctrl+Shift+Z and
-// Ctrl+Y to undo and redo, N or Insert for note mode and H for a hint, which
-// no label offers.
+// Ctrl+S for "Zapisz planszę", Ctrl+O for "Wczytaj planszę" and Ctrl+P for
+// "Drukuj"; Ctrl+V, Ctrl+C and Ctrl+Shift+C for puzzles through the
+// clipboard, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y to undo and redo, N or Insert for
+// note mode and H for a hint, which no label offers.
 #pragma once
 
 class QKeyEvent;

@@ -18,6 +18,7 @@
 #include "ui/access.h"
 #include "ui/keeping.h"
 #include "ui/menu_layout.h"
+#include "ui/print_dialog.h"
 
 namespace {
 
@@ -127,6 +128,14 @@ void TWindowView::Menu(TMenuMode mode, bool repaint) {
 
 QString TWindowView::AskFileName(const TFileQuestion& question) {
   return AskWithDialog(question);
+}
+
+bool TWindowView::AskPrintChoice(TPrintChoice& choice) {
+  return AskPrintChoiceWithDialog(choice);
+}
+
+TPrintResult TWindowView::Print(const TBooklet& booklet) {
+  return PrintWithDialog(booklet);
 }
 
 void TWindowView::Message(const QString& text) {

@@ -26,6 +26,8 @@ class TWindowView : public TView {
   void Notes(TCellPos pos, uint16_t notes) override;
   void Menu(TMenuMode mode, bool repaint) override;
   QString AskFileName(const TFileQuestion& question) override;
+  bool AskPrintChoice(TPrintChoice& choice) override;
+  TPrintResult Print(const TBooklet& booklet) override;
   void Message(const QString& text) override;
   void Cue(TCue cue) override;
   bool RunBounded(const std::function<void()>& work, int ms) override;

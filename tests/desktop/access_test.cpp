@@ -104,6 +104,7 @@ TEST_F(Access, CommandsArePushButtonsNamedByTheirWords) {
       {f.LrozdajPonownie, "Od początku"},
       {f.LZapiszStanPlanszy, "Zapisz planszę"},
       {f.LWczytajPlansze, "Wczytaj planszę"},
+      {f.LDrukuj, "Drukuj"},
       {f.LNowaPustaPlansza, "Nowa plansza"},
       {f.LUnieruchomPostawione, "Blokuj wstawione"},
       {f.LSzukajRozwionzania, "Szukaj rozwiązania"},

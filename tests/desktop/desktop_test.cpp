@@ -1420,4 +1420,31 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
   }
 }
 
+// Ctrl+P's dialog is said as it opens, with the control that has focus, and
+// Tab to each next control says it by its label; Escape closes the dialog and
+// the game goes on.
+TEST_F(HeardDesktop, ThePrintDialogsControlsAreSaid) {
+  // Each of words is said, in this order, after act.
+  auto heard = [&](const std::vector<std::string>& words, const std::function<void()>& act) {
+    const size_t before = orca.Said().size();
+    act();
+    size_t from = before;
+    for (const std::string& w : words) {
+      const int at = orca.WaitFor(
+          [&](const std::string& u) { return u.find(w) != std::string::npos; }, from, kPatience);
+      std::string said;
+      for (size_t k = before; k < orca.Said().size(); ++k) said += "\n  '" + orca.Said()[k] + "'";
+      ASSERT_GE(at, 0) << w << " was not said; heard:" << said;
+      from = size_t(at) + 1;
+    }
+  };
+  // No board stands yet: the dialog opens on new puzzles.
+  Calm();
+  heard({"Drukuj", "Nowe łamigłówki"}, [&] { Chord({XK_Control_L}, XK_p); });
+  heard({"Liczba łamigłówek"}, [&] { Key(XK_Tab); });
+  heard({"Poziom"}, [&] { Key(XK_Tab); });
+  Key(XK_Escape);
+  Calm();
+}
+
 }  // namespace

@@ -48,10 +48,9 @@ TEST_F(HintWindow, AnyOtherKeyTakesTheMarksAway) {
   ASSERT_FALSE(marked.empty());
   Key(Qt::Key_Right);
   EXPECT_TRUE(HintTargets.empty());
-  for (TCellPos pos : marked) {
-    const QPoint o = CellOrigin(pos);
-    EXPECT_TRUE(SquareShows(o.x(), o.y(), SpriteRed, Board(pos.X, pos.Y).Value) || pos == Cursor);
-  }
+  // Inside any ring the cursor left on its way, each reason cell is its sprite again.
+  for (TCellPos pos : marked)
+    EXPECT_EQ(CornerOf(pos), SpriteRed->pixelColor(30 * (Board(pos.X, pos.Y).Value - 1) + 2, 2));
   // A held H acts once: its repeats neither type the digit nor show again.
   const int filled = FilledCount;
   HoldKey(Qt::Key_H, "h", 3);

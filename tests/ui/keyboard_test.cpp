@@ -13,6 +13,7 @@
 #include "platform/gate.h"
 #include "platform/widgets.h"
 #include "play/boardfile.h"
+#include "play/print.h"
 #include "render/painter.h"
 #include "rules.h"
 
@@ -226,6 +227,20 @@ TEST_F(Keyboard, SaveAndLoadByKeys) {
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y) EXPECT_EQ(Board(x, y).Value, saved(x, y).Value);
   EXPECT_EQ(FocusStop(), f.ImPlansza) << "the loaded board takes focus";
+}
+
+// "Drukuj" is a Tab stop below the file commands, and Return asks what to print.
+TEST_F(Keyboard, PrintByKeys) {
+  TFGlowny& f = *window;
+  int asked = 0;
+  AskPrintChoice = [&](TPrintChoice&) { return ++asked, false; };
+  ASSERT_TRUE(TabTo(f.LEdycja));
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(TabTo(f.LWczytajPlansze));
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(FocusStop(), f.LDrukuj);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

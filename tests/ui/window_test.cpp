@@ -259,22 +259,23 @@ TEST_F(Window, MenuLayoutPerMode) {
   TFGlowny& f = *window;
   const Case cases[] = {
       {mmGameFile,
-       {f.LNowaGra, f.LLatwo, f.LrozdajPonownie, f.LZapiszStanPlanszy, f.LWczytajPlansze},
+       {f.LNowaGra, f.LLatwo, f.LrozdajPonownie, f.LZapiszStanPlanszy, f.LWczytajPlansze,
+        f.LDrukuj},
        {f.LNowaPustaPlansza, f.LZakladka},
-       265,
+       295,
        175},
       {mmAssist,
        {f.LNowaPustaPlansza, f.LUnieruchomPostawione, f.LSzukajRozwionzania, f.LCofnijRuch,
         f.LZakladka},
-       {f.LNowaGra, f.LLatwo, f.LZapiszStanPlanszy, f.LWczytajPlansze},
+       {f.LNowaGra, f.LLatwo, f.LZapiszStanPlanszy, f.LWczytajPlansze, f.LDrukuj},
        228,
        200},
       {mmAssistFile,
-       {f.LNowaPustaPlansza, f.LZapiszStanPlanszy, f.LWczytajPlansze},
+       {f.LNowaPustaPlansza, f.LZapiszStanPlanszy, f.LWczytajPlansze, f.LDrukuj},
        {f.LTrudno},
-       288,
+       313,
        200},
-      {mmGame, {f.LNowaGra, f.LTrudno}, {f.LZapiszStanPlanszy, f.LCofnijRuch}, 200, 175},
+      {mmGame, {f.LNowaGra, f.LTrudno}, {f.LZapiszStanPlanszy, f.LCofnijRuch, f.LDrukuj}, 200, 175},
   };
   SaveEnabled = true;
   BookmarkEnabled = false;
@@ -287,7 +288,16 @@ TEST_F(Window, MenuLayoutPerMode) {
     EXPECT_EQ(f.LGraZKomputrem->y(), 5) << c.mode;
     EXPECT_TRUE(f.LPomoc->isEnabled());
   }
+  // "Drukuj" comes below the file commands, which keep their places.
+  ShowMenu(mmGameFile, true);
+  EXPECT_EQ(f.LZapiszStanPlanszy->y(), 195);
+  EXPECT_EQ(f.LWczytajPlansze->y(), 225);
+  EXPECT_EQ(f.LDrukuj->y(), 255);
+  EXPECT_TRUE(f.LDrukuj->isEnabled());
   ShowMenu(mmAssistFile, true);
+  EXPECT_EQ(f.LWczytajPlansze->y(), 250);
+  EXPECT_EQ(f.LDrukuj->y(), 280);
+  EXPECT_LE(f.LPomoc->geometry().bottom(), f.ImMenu->height() - 1);
   EXPECT_EQ(f.LZapiszStanPlanszy->y(), 220);
   EXPECT_TRUE(f.LZapiszStanPlanszy->isEnabled());
   EXPECT_FALSE(f.LZakladka->isEnabled());
@@ -310,6 +320,15 @@ TEST_F(Window, MenuPicturePieces) {
   EXPECT_EQ(menu.copy(26, 95, 23, 23), lamps.copy(46, 0, 23, 23));    // level 3 at x 26
   ShowMenu(mmGameFile, true);
   EXPECT_EQ(window->ImMenu->Canvas().copy(10, 190, 28, 28), icons.copy(223, 0, 28, 28));  // icon 9
+  // The printer beside "Drukuj", with "POMOC" and its icon moved below it.
+  const QImage printer = LoadJpegPicture("Drukarka");
+  ASSERT_EQ(printer.size(), QSize(28, 28));
+  EXPECT_EQ(window->ImMenu->Canvas().copy(10, 250, 28, 28), printer);
+  EXPECT_EQ(window->ImMenu->Canvas().copy(10, 280, 28, 28), icons.copy(169, 0, 28, 28));
+  EXPECT_EQ(window->ImMenu->Canvas().copy(40, 290, 122, 15), headings.copy(0, 45, 122, 15));
+  ShowMenu(mmAssistFile, true);
+  EXPECT_EQ(window->ImMenu->Canvas().copy(10, 275, 28, 28), printer);
+  EXPECT_EQ(window->ImMenu->Canvas().copy(10, 303, 28, 28), icons.copy(169, 0, 28, 28));
 }
 
 TEST_F(Window, HeadingsSwitchTheMenu) {

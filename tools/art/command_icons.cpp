@@ -1,4 +1,5 @@
-// The ten command icons of the side menu, side by side in one strip.
+// The ten command icons of the side menu, side by side in one strip, and the
+// print command's icon, a picture of its own.
 //
 // Icons 1 to 8 are cut at x = 28(k-1)+1, icons 9 and 10 two pixels further
 // left, each 28 wide, so cuts 8 and 9 share columns 223 and 224. Every icon is
@@ -320,25 +321,61 @@ const IconPainter kIcons[10] = {PaintOpenFolder, PaintRestart, PaintNewSheet, Pa
                                 PaintMagnifier,  PaintBack,    PaintQuestion, PaintLoad,
                                 PaintSave,       PaintBookmark};
 
+// A printer with a blank sheet fed in at the back and a printed one coming
+// out at the front, a small ruled grid on it: the board on paper.
+void PaintPrinter(QPainter& p) {
+  Sheet(p, QRectF(7, 1.5, 10, 8), QColor(255, 255, 255), QColor(255, 255, 255, 0));
+  QPainterPath body;
+  body.addRoundedRect(QRectF(1.5, 8, 21, 9.5), 2, 2);
+  Shape(p, body, Vertical(8, 17.5, QColor(150, 152, 160), QColor(70, 72, 82)), QColor(36, 38, 46));
+  Gloss(p, body, 8, 12);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(110, 230, 120));
+  p.drawEllipse(QPointF(19, 11), 1.1, 1.1);
+  p.setPen(QPen(QColor(30, 30, 36), 1.0));
+  p.drawLine(QPointF(4.5, 15), QPointF(19.5, 15));
+  QPainterPath out;
+  out.addRect(QRectF(5.5, 15, 13, 8));
+  Shape(p, out, Vertical(15, 23, QColor(255, 255, 255), QColor(226, 226, 232)), QColor(96, 96, 108),
+        0.7);
+  p.setPen(QPen(QColor(40, 40, 48), 0.6));
+  for (int i = 0; i <= 3; ++i) {
+    const double x = 8.5 + 2.3 * i, y = 15.9 + 2.0 * i;
+    p.drawLine(QPointF(x, 15.9), QPointF(x, 21.9));
+    p.drawLine(QPointF(8.5, y), QPointF(15.4, y));
+  }
+}
+
+// An icon drawn in the 24 x 24 middle of a 28 x 28 square, its shadow kept
+// clear of the square's two outer columns on each side.
+QImage ShadedIcon(const IconPainter& paint) {
+  const QImage icon = kit::Render(24, 24, paint);
+  QImage shaded = kit::Canvas(28, 28);
+  shaded.fill(Qt::transparent);
+  kit::Over(shaded, icon, 2, 2);
+  QImage withShadow = kit::Canvas(28, 28);
+  withShadow.fill(Qt::transparent);
+  kit::Over(withShadow, kit::Silhouette(shaded, QColor(0, 0, 0, 90), 1, 1, 1));
+  kit::Over(withShadow, shaded);
+  // The shadow's faint tail must not reach the columns a neighbour's cut shares.
+  for (int y = 0; y < 28; ++y) {
+    for (int x : {0, 1, 26, 27}) kit::Put(withShadow, x, y, 0);
+  }
+  return withShadow;
+}
+
 }  // namespace
 
 QImage DrawCommandIcons() {
   QImage strip = kit::Canvas(280, 28, QImage::Format_RGB32);
   strip.fill(kit::kMenu);
-  for (int k = 1; k <= 10; ++k) {
-    const QImage icon = kit::Render(24, 24, kIcons[k - 1]);
-    QImage shaded = kit::Canvas(28, 28);
-    shaded.fill(Qt::transparent);
-    kit::Over(shaded, icon, 2, 2);
-    QImage withShadow = kit::Canvas(28, 28);
-    withShadow.fill(Qt::transparent);
-    kit::Over(withShadow, kit::Silhouette(shaded, QColor(0, 0, 0, 90), 1, 1, 1));
-    kit::Over(withShadow, shaded);
-    // The shadow's faint tail must not reach the columns a neighbour's cut shares.
-    for (int y = 0; y < 28; ++y) {
-      for (int x : {0, 1, 26, 27}) kit::Put(withShadow, x, y, 0);
-    }
-    kit::Over(strip, withShadow, CutLeft(k), 0);
-  }
+  for (int k = 1; k <= 10; ++k) kit::Over(strip, ShadedIcon(kIcons[k - 1]), CutLeft(k), 0);
   return strip;
+}
+
+QImage DrawPrintIcon() {
+  QImage icon = kit::Canvas(28, 28, QImage::Format_RGB32);
+  icon.fill(kit::kMenu);
+  kit::Over(icon, ShadedIcon(PaintPrinter));
+  return icon;
 }

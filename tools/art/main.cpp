@@ -40,6 +40,7 @@ const Output kOutputs[] = {
     {"Teksty", Kind::Jpeg, DrawHeadings, true},
     {"Poziomy", Kind::Jpeg, DrawLevelLamps, true},
     {"Ikonki", Kind::Jpeg, DrawCommandIcons, true},
+    {"Drukarka", Kind::Jpeg, DrawPrintIcon, true},
     {"Tlo", Kind::Jpeg, DrawWindow, true},
     {"Prosba", Kind::Jpeg, DrawRequestPanel},
     {"Gratulacje", Kind::Jpeg, DrawCongratulations},
