@@ -9,8 +9,8 @@
 
 namespace {
 
-// Far beyond any level's need (the worst of 10,000 "Trudna" deals took a few
-// hundred): a source that never yields a fit cannot hang the game.
+// Far beyond any level's need (the worst of 10,000 "Trudna" deals took 2,124
+// draws): a source that never yields a fit cannot hang the game.
 constexpr int kMostDraws = 100000;
 
 }  // namespace
