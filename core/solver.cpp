@@ -43,9 +43,9 @@ struct TUsed {
 
 // Fills the grid's open cells and its removable ones, each removable cell's
 // own digit tried first, keeping the assignment that changes the fewest of
-// them. Gives up after a fixed number of nodes with the best found so far.
+// them. Gives up after its number of nodes with the best found so far.
 struct TRepair {
-  static constexpr long kNodes = 400000;
+  long most;     // nodes to look at
   TPuzzle grid;  // fixed digits; 0 for cells to assign
   TPuzzle want;  // the removable cells' digits; 0 elsewhere
   TUsed used;
@@ -54,7 +54,7 @@ struct TRepair {
   long nodes = 0;
 
   void Search(int cost) {
-    if (++nodes > kNodes) return;
+    if (++nodes > most) return;
     int cell = -1, cellCount = 10, bound = 0;
     uint16_t cellFree = 0;
     for (int c = 0; c < 81; ++c) {
@@ -117,7 +117,8 @@ TPuzzle PuzzleOf(const TBoard& board) {
   return grid;
 }
 
-std::vector<int> DigitsInTheWay(const TPuzzle& grid, const std::array<bool, 81>& removable) {
+std::vector<int> DigitsInTheWay(const TPuzzle& grid, const std::array<bool, 81>& removable,
+                                long nodes) {
   if (CountSolutions(grid, 1) > 0) return {};
   TPuzzle fixed = grid, want{};
   for (int c = 0; c < 81; ++c)
@@ -129,7 +130,7 @@ std::vector<int> DigitsInTheWay(const TPuzzle& grid, const std::array<bool, 81>&
   std::vector<int> out;
   // With one solution, the digits in the way are exactly those it disagrees with.
   if (count > 1) {
-    TRepair repair{fixed, want, {}};
+    TRepair repair{nodes, fixed, want, {}};
     for (int c = 0; c < 81; ++c)
       if (fixed[c]) repair.used.Toggle(c, fixed[c]);
     repair.Search(0);

@@ -36,4 +36,8 @@ TPuzzle PuzzleOf(const TBoard& board);
 // The fewest filled cells among those marked in removable whose digits,
 // taken out, leave grid with a solution, in rising order. Empty when grid
 // has a solution as it stands, or when even all of them out leaves none.
-std::vector<int> DigitsInTheWay(const TPuzzle& grid, const std::array<bool, 81>& removable);
+// Where the cells left have several solutions, the search among them looks
+// at most at nodes boards and keeps the fewest it found: always cells whose
+// removal leaves a solution.
+std::vector<int> DigitsInTheWay(const TPuzzle& grid, const std::array<bool, 81>& removable,
+                                long nodes = 400000);

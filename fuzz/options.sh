@@ -10,11 +10,14 @@
 # 256 MB quarantine of freed blocks most of the rest of its system time; its
 # memory is bounded by the history's own limit, and a freed block still waits
 # in a 16 MB quarantine, many thousand steps, before it is reused. Its inputs
-# are 64 steps at most, which 256 bytes hold.
+# are 64 steps at most, which 256 bytes hold. solver_fuzz's inputs are a board
+# and up to 127 edits of it, which 256 bytes hold too; longer ones only edit
+# the same cells again.
 what=${1:?usage: fuzz/options.sh env|args TARGET}
 target=${2:?usage: fuzz/options.sh env|args TARGET}
 case $what:$target in
   env:play_fuzz) echo "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16" ;;
   args:play_fuzz) echo "-rss_limit_mb=0 -malloc_limit_mb=0 -max_len=256" ;;
+  args:solver_fuzz) echo "-max_len=256" ;;
   *) ;;
 esac

@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int c = 0; c < 81; ++c) FUZZ_CHECK(!grid[c] || grid[c] == s[c]);
   }
   if (count == 0) {
-    const std::vector<int> inTheWay = DigitsInTheWay(grid, players);
+    // A small search: what it finds must hold however soon it stops.
+    const std::vector<int> inTheWay = DigitsInTheWay(grid, players, 2000);
     TPuzzle repaired = grid;
     for (int c : inTheWay) {
       FUZZ_CHECK(players[c] && grid[c]);
