@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <memory>
 
 #include "play/clock.h"
 #include "play/commands.h"
@@ -27,9 +28,10 @@ QString HintWords;
 
 namespace {
 
-// What the second H does, and on which state of the board it was decided.
+// What the second H does, and on which state of the board it was decided;
+// the state is held, so no later state can take its address.
 struct TPending {
-  const TSnapshot* at = nullptr;
+  std::shared_ptr<const TSnapshot> at;
   TCellPos cell{0, 0};  // a digit to put in
   int digit = 0;
   std::vector<TCellPos> out;  // or the player's digits to take out
@@ -54,8 +56,8 @@ void ShowCell(TCellPos pos) {
   if (pos == Cursor) View->Frame(Cursor, fkCursor);
 }
 
-const TSnapshot* Shown() {
-  return HistoryAt < int(History.size()) ? History[HistoryAt].get() : nullptr;
+std::shared_ptr<const TSnapshot> Shown() {
+  return HistoryAt < int(History.size()) ? History[HistoryAt] : nullptr;
 }
 
 // The words stand in the status line, in their short form where the whole
