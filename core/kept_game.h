@@ -6,7 +6,7 @@
 // behind without trusting a single byte of it. Layout, all integers
 // little-endian whatever the machine:
 //
-//   header   0..7  magic "LomizaK\n"      8..11 version (1)
+//   header   0..7  magic "LomizaK\n"      8..11 version (2; 1 is read too)
 //            12..15 payload length       16..19 length of the history's states
 //   payload  see kept_game.cpp; every count in it is bounded below; the
 //            history's states come last
@@ -53,7 +53,7 @@ struct TKeptGame {
   int32_t Level = 1;     // 1..3
   int32_t PlayMode = 0;  // 0..3
   int32_t MenuMode = 1;  // 1, 2, 11 or 21
-  bool InputEnabled = false, BoardShown = false, SolutionShown = false;
+  bool InputEnabled = false, BoardShown = false, SolutionShown = false, NoteMode = false;
   bool MenuFlags[6] = {};  // restart, lock, solve, showBookmarks, save, bookmark
   TCellPos Cursor{};       // (0, 0) before the first board, else 1..9 each
   // Bookmarks and BookmarkNotes hold BookmarkCount entries each, at most five.

@@ -6,8 +6,9 @@
 // resumed game relies on, checked here without the reader's own helpers, and
 // must write itself back as the very same bytes: the format has one spelling
 // for every game, so anything the reader takes and the writer would write
-// differently is a fault of one or the other. Every shorter prefix of a
-// taken file is truncated.
+// differently is a fault of one or the other. A file of version 1, from the
+// build before note mode was kept, is written back as version 2 of the same
+// game, note mode off. Every shorter prefix of a taken file is truncated.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -59,7 +60,16 @@ void CheckTaken(const TKeptGame& g, std::string_view bytes) {
   for (const TSnapshot& s : g.History)
     FUZZ_CHECK(BoardOk(s.Board) && NotesOk(s.Notes) && CursorOk(s.Cursor.X, s.Cursor.Y));
 
+  for (size_t n : {size_t(0), bytes.size() / 2, bytes.size() - 1})
+    FUZZ_CHECK(ReadKeptGame(bytes.substr(0, n)).Verdict == kvTruncated);
   const std::string again = WriteKeptGame(g);
+  if (uint8_t(bytes[8]) == 1) {
+    FUZZ_CHECK(!g.NoteMode);
+    FUZZ_CHECK(again.size() == bytes.size() + 1);
+    const TKeptRead back = ReadKeptGame(again);
+    FUZZ_CHECK(back.Verdict == kvRead && back.Game == g);
+    return;
+  }
   FUZZ_CHECK(again == bytes);
   // A writer that wrote the game one state shorter before adds the last.
   TKeptWriter writer;
@@ -73,8 +83,6 @@ void CheckTaken(const TKeptGame& g, std::string_view bytes) {
   FUZZ_CHECK(again.size() <= MaxKeptGameSize());
   const TKeptRead back = ReadKeptGame(again);
   FUZZ_CHECK(back.Verdict == kvRead && back.Game == g);
-  for (size_t n : {size_t(0), bytes.size() / 2, bytes.size() - 1})
-    FUZZ_CHECK(ReadKeptGame(bytes.substr(0, n)).Verdict == kvTruncated);
 }
 
 void Check(std::string_view bytes) {
@@ -91,11 +99,12 @@ void Check(std::string_view bytes) {
   }
 }
 
-// The same bytes as a file of version 1 whose payload length and checksum
+// The same bytes as a file of a version whose payload length and checksum
 // fit them; the length of the states stays as the input has it.
-std::string Mended(std::string_view bytes) {
+std::string Mended(std::string_view bytes, char version) {
   std::string b(bytes);
-  std::memcpy(b.data(), "LomizaK\n\1\0\0\0", 12);
+  std::memcpy(b.data(), "LomizaK\n\0\0\0\0", 12);
+  b[8] = version;
   const uint32_t length = uint32_t(b.size() - 24);
   for (int i = 0; i < 4; ++i) b[12 + i] = char(length >> (8 * i));
   uint32_t states = 0;
@@ -112,6 +121,9 @@ std::string Mended(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   Check(bytes);
-  if (size >= 24) Check(Mended(bytes));
+  if (size >= 24) {
+    Check(Mended(bytes, 2));
+    Check(Mended(bytes, 1));
+  }
   return 0;
 }

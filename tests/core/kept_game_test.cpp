@@ -34,7 +34,7 @@ TKeptGame Sample() {
   g.Level = 3;
   g.PlayMode = 3;
   g.MenuMode = 21;
-  g.InputEnabled = g.BoardShown = true;
+  g.InputEnabled = g.BoardShown = g.NoteMode = true;
   g.MenuFlags[1] = g.MenuFlags[4] = true;
 
   TSnapshot s{g.Board, {}, {1, 1}};
@@ -113,7 +113,7 @@ TEST(KeptGame, CrcIsCastagnolis) {
 TEST(KeptGame, HeaderIsMagicVersionLengthAndTheTrailerItsChecksum) {
   const std::string bytes = WriteKeptGame(Sample());
   EXPECT_EQ(bytes.substr(0, 8), std::string("LomizaK\n"));
-  EXPECT_EQ(U32At(bytes, 8), 1u);
+  EXPECT_EQ(U32At(bytes, 8), 2u);
   EXPECT_EQ(U32At(bytes, 12), bytes.size() - 24);
   EXPECT_EQ(U32At(bytes, bytes.size() - 4), TrailerOf(bytes));
   // Level sits first in the payload, little-endian; the history's count and
@@ -148,12 +148,35 @@ TEST(KeptGame, RoundTripsExactlyAndWritesBackTheSameBytes) {
   }
 }
 
+// The build before note mode was kept wrote version 1: the same payload
+// without the note mode's byte, after the menu flags. Its game comes back with
+// note mode off, and is written back as version 2.
+TEST(KeptGame, AVersionOneFileReadsWithNoteModeOff) {
+  TKeptGame game = Sample();
+  game.NoteMode = false;
+  std::string bytes = WriteKeptGame(game);
+  constexpr size_t kNoteModeAt = 20 + 3 * 4 + 9;
+  ASSERT_EQ(bytes[kNoteModeAt], 0);
+  bytes.erase(kNoteModeAt, 1);
+  PutU32At(bytes, 8, 1);
+  const TKeptRead read = ReadKeptGame(Mended(bytes));
+  ASSERT_EQ(read.Verdict, kvRead);
+  EXPECT_TRUE(read.Game == game);
+  EXPECT_EQ(WriteKeptGame(read.Game), WriteKeptGame(game));
+
+  // A version 2 file one byte short there is no version 1 file.
+  bytes = WriteKeptGame(game);
+  bytes.erase(kNoteModeAt, 1);
+  EXPECT_NE(ReadKeptGame(Mended(bytes)).Verdict, kvRead);
+}
+
 TEST(KeptGame, EqualityLooksAtEveryPart) {
   const TKeptGame base = Sample();
   const std::function<void(TKeptGame&)> changes[] = {
       [](TKeptGame& g) { g.StartBoard(2, 2).Align[1] ^= 1; },
       [](TKeptGame& g) { g.Notes[80] ^= 2; },
       [](TKeptGame& g) { g.MenuFlags[5] = true; },
+      [](TKeptGame& g) { g.NoteMode = false; },
       [](TKeptGame& g) { g.Bookmarks[1].Name.Chars[14] = 'x'; },
       [](TKeptGame& g) { g.BookmarkNotes[0][0] ^= 4; },
       [](TKeptGame& g) { g.History[3].Notes[40] ^= 8; },
@@ -253,7 +276,7 @@ TEST(KeptGame, DamagedFilesAreRefusedWithTheirVerdict) {
       {"another file", [](std::string) { return std::string("53..7....6..195"); }, kvNotKept},
       {"magic", [](std::string b) { return b[6] = 'k', b; }, kvNotKept},
       {"version 0", [](std::string b) { return PutU32At(b, 8, 0), b; }, kvNotKept},
-      {"version 2", [](std::string b) { return PutU32At(b, 8, 2), b; }, kvNewer},
+      {"version 3", [](std::string b) { return PutU32At(b, 8, 3), b; }, kvNewer},
       {"newer, shorter", [](std::string b) { return PutU32At(b, 8, 7), b.substr(0, 20) + "x"; },
        kvNewer},
       {"length past the end", [](std::string b) { return PutU32At(b, 12, U32At(b, 12) + 1), b; },
@@ -267,6 +290,8 @@ TEST(KeptGame, DamagedFilesAreRefusedWithTheirVerdict) {
       {"states a byte longer, checksum mended", [](std::string b) { return Mended(b, 1); },
        kvBadLength},
       {"a byte more", [](std::string b) { return b + '\0'; }, kvBadLength},
+      {"note mode neither 0 nor 1, checksum mended",
+       [](std::string b) { return b[20 + 3 * 4 + 9] = 2, Mended(b); }, kvBadValue},
       {"a payload byte changed", [](std::string b) { return b[100] ^= 0x10, b; }, kvBadChecksum},
       {"a checksum byte changed", [](std::string b) { return b[b.size() - 1] ^= 1, b; },
        kvBadChecksum},
