@@ -65,6 +65,10 @@ bool CommandRunning();
 // Called each time the outermost command has ended, before any held input
 // runs; one hook, the last one set.
 void SetCommandEndHook(std::function<void()> hook);
+// Called as the outermost command begins, before it does anything; and as it
+// begins its first wait (an inner loop), before the loop runs. One hook each.
+void SetCommandStartHook(std::function<void()> hook);
+void SetWaitStartHook(std::function<void()> hook);
 // True while input waits for its turn.
 bool HoldsInput();
 // How many commands that waited (a board start, a clash, a timed picture)

@@ -24,7 +24,7 @@ struct TMirror {
   // a state the history drops stays alive here until the next keeping, so no
   // new state can take its address and pass for it.
   std::vector<std::shared_ptr<const TSnapshot>> states;
-  uint64_t start = 1;                    // changes whenever a kept state goes
+  uint64_t start = 1;  // changes whenever a kept state goes
   TKeptWriter writer;
 };
 
@@ -58,7 +58,7 @@ void MirrorHistory(TMirror& m) {
 
 }  // namespace
 
-std::string KeptBytes() {
+void TakeKeptGame() {
   TMirror& m = Mirror();
   TKeptGame& g = m.game;
   g.Board = Board;
@@ -79,8 +79,18 @@ std::string KeptBytes() {
   g.Bookmarks = Bookmarks;
   g.BookmarkNotes = BookmarkNotes;
   g.BookmarkNotes.resize(Bookmarks.size());
+  g.NoteMode = NoteMode;
   MirrorHistory(m);
-  return m.writer.Write(g, m.start);
+}
+
+std::string TakenBytes() {
+  TMirror& m = Mirror();
+  return m.writer.Write(m.game, m.start);
+}
+
+std::string KeptBytes() {
+  TakeKeptGame();
+  return TakenBytes();
 }
 
 bool WorthResuming(const TKeptGame& game) {
@@ -97,6 +107,7 @@ void ResumeGame(const TKeptGame& g) {
   PlayMode = TPlayMode(g.PlayMode);
   MenuMode = g.MenuMode;
   InputEnabled = g.InputEnabled;
+  NoteMode = g.NoteMode;
   SetMenuFlags(g.MenuFlags[0], g.MenuFlags[1], g.MenuFlags[2], g.MenuFlags[3], g.MenuFlags[4],
                g.MenuFlags[5]);
   Bookmarks = g.Bookmarks;
