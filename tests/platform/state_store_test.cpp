@@ -4,6 +4,7 @@
 #include "platform/state_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -353,6 +354,45 @@ TEST_F(StateStore, AFolderThatCannotBeMadeSaysWhy) {
   const TStateFile read = OpenStateStore(100, 5000);
   EXPECT_EQ(read.Kind, TStateFile::sfNoFolder);
   EXPECT_EQ(read.Reason, QString::fromLocal8Bit(strerror(EACCES)));
+}
+
+// A full disk: what it holds is read at start-up, the lock that needs a
+// byte of room is done without, and the first write says so, once.
+TEST_F(StateStore, AFullDiskIsReadAndItsFirstWriteSaysSo) {
+  const QString disk = root.path() + "/disk";
+  ASSERT_TRUE(QDir().mkpath(disk + "/lomiza"));
+  if (mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no right to mount a small disk: " << strerror(errno);
+  struct Unmount {
+    QString at;
+    ~Unmount() { umount2(QFile::encodeName(at).constData(), MNT_DETACH); }
+  } unmount{disk};
+  UseStateHome(disk);
+  ASSERT_TRUE(QDir().mkpath(StateFolder()));
+  Put(StateFilePath(), "kept");
+  {
+    QFile filler(disk + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+  }
+  std::vector<QString> reports;
+  SetStateErrorReport([&](const QString& reason) { reports.push_back(reason); });
+  const TStateFile read = OpenStateStore(100, 5000);
+  EXPECT_EQ(read.Kind, TStateFile::sfRead);
+  EXPECT_EQ(read.Bytes, "kept");
+  KeepState(std::string(100000, 'g'));
+  WaitStateKept();
+  KeepState(std::string(100000, 'h'));
+  WaitStateKept();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], QString::fromLocal8Bit(strerror(ENOSPC)));
+  EXPECT_EQ(Kept(), "kept") << "the old file stays whole";
+  EXPECT_EQ(QDir(StateFolder()).entryList(QDir::Files), QStringList{"state"});
+  SetStateErrorReport(nullptr);
+  ResetStateStore();
 }
 
 // One window keeps the game: while another holds the lock, start-up reads
