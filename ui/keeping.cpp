@@ -164,5 +164,7 @@ void FinishKeeping() {
     Hand();
   }
   WaitStateKept();
+  // From here another window may keep: this one writes no more.
+  keeping = false;
   ReleaseStateLock();
 }
