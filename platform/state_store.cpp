@@ -370,7 +370,7 @@ TStateFile OpenStateStore(size_t limit, int ms) {
       },
       ms);
   if (!inTime) return {TStateFile::sfTooSlow, {}, {}};
-  HeldLock() = opened->lock;
+  if (opened->lock) HeldLock() = std::move(opened->lock);
   return opened->file;
 }
 
