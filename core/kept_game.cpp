@@ -2,12 +2,13 @@
 //
 //   Level, PlayMode, MenuMode                       int32 each
 //   InputEnabled, BoardShown, SolutionShown,
-//   the six menu flags                              one byte each, 0 or 1
+//   the six menu flags, NoteMode                    one byte each, 0 or 1;
+//                                                   version 1 has no NoteMode
 //   Cursor X, Y                                     int32 each
 //   Board, StartBoard, LockedBoard                  648 bytes each, the board image
 //   Notes                                           81 uint16
 //   BookmarkCount                                   int32, 0..5
-//   PlayedMs, HintsUsed                             int64, int32 (from version 2)
+//   PlayedMs, HintsUsed                             int64, int32; not in version 1
 //   bookmarks                                       uint32 n, then n times: board
 //                                                   image, CursorX, CursorY (int32),
 //                                                   name length (uint8, 0..15), 15 chars
@@ -23,6 +24,10 @@
 // 8-byte cell; then uint8 j, j times an index and the uint16 notes. A listed
 // cell that did not change is a spelling the writer never makes, so it is
 // refused like a value out of range.
+//
+// The writer writes version 2. A file of version 1, from the build before
+// note mode and the clock were kept, is read with note mode off and no time
+// played, and written back as 2.
 #include "kept_game.h"
 
 #include <algorithm>
@@ -37,16 +42,16 @@ namespace {
 
 constexpr char kMagic[8] = {'L', 'o', 'm', 'i', 'z', 'a', 'K', '\n'};
 constexpr uint32_t kVersion = 2;
-constexpr uint32_t kClockVersion = 2;  // the first version with the clock
 constexpr size_t kHeaderSize = 20;
 constexpr size_t kTrailerSize = 4;
 
 constexpr size_t kBoardSize = sizeof(TBoard);
 constexpr size_t kNotesSize = 2 * 81;
 constexpr size_t kBookmarkSize = kBoardSize + 4 + 4 + 1 + 15;
-constexpr size_t kClockSize = 8 + 4;
+constexpr size_t kFlags = 10;         // version 2; version 1 has no NoteMode
+constexpr size_t kClockSize = 8 + 4;  // version 2; version 1 has no clock
 constexpr size_t kFixedSize =
-    3 * 4 + 9 + 2 * 4 + 3 * kBoardSize + kNotesSize + 4 + kClockSize + 4 + 4 + 4 + 4;
+    3 * 4 + kFlags + 2 * 4 + 3 * kBoardSize + kNotesSize + 4 + kClockSize + 4 + 4 + 4 + 4;
 constexpr size_t kMinStateSize = 2 * 4 + 1 + 1;
 constexpr size_t kMaxStateSize = kMinStateSize + 81 * (1 + 8) + 81 * (1 + 2);
 constexpr size_t kMaxPayload =
@@ -208,6 +213,7 @@ char* PutFixed(char* p, const TKeptGame& g) {
   }
   for (bool f : {g.InputEnabled, g.BoardShown, g.SolutionShown}) *p++ = char(f);
   for (bool f : g.MenuFlags) *p++ = char(f);
+  *p++ = char(g.NoteMode);
   PutU32(p, uint32_t(g.Cursor.X));
   PutU32(p + 4, uint32_t(g.Cursor.Y));
   p += 8;
@@ -298,20 +304,22 @@ bool ValidFlag(uint8_t b) {
   return b <= 1;
 }
 
-TKeptVerdict ReadFixed(TIn& in, TKeptGame& g) {
-  const uint8_t* p = in.Take(kFixedSize - kClockSize - 4 * 4);
+TKeptVerdict ReadFixed(TIn& in, uint32_t version, TKeptGame& g) {
+  const size_t flags = version >= 2 ? kFlags : kFlags - 1;
+  const uint8_t* p = in.Take(kFixedSize - kFlags + flags - kClockSize - 4 * 4);
   if (!p) return kvBadLength;
   g.Level = int32_t(GetU32(p));
   g.PlayMode = int32_t(GetU32(p + 4));
   g.MenuMode = int32_t(GetU32(p + 8));
   p += 12;
-  for (int i = 0; i < 9; ++i)
+  for (size_t i = 0; i < flags; ++i)
     if (!ValidFlag(p[i])) return kvBadValue;
   g.InputEnabled = p[0];
   g.BoardShown = p[1];
   g.SolutionShown = p[2];
   for (int i = 0; i < 6; ++i) g.MenuFlags[i] = p[3 + i];
-  p += 9;
+  g.NoteMode = flags == kFlags && p[9];
+  p += flags;
   g.Cursor = {int32_t(GetU32(p)), int32_t(GetU32(p + 4))};
   p += 8;
   for (TBoard* b : {&g.Board, &g.StartBoard, &g.LockedBoard}) {
@@ -424,14 +432,14 @@ TKeptVerdict ReadStates(TIn& in, TKeptGame& g) {
 }
 
 // The payload but its states, then the states, each part to its last byte.
-// A file of a version before the clock has none: its game took no time.
+// A file of version 1 has no clock: its game took no time.
 TKeptVerdict ReadPayload(TIn in, uint32_t version, size_t statesSize, TKeptGame& g) {
   TIn states{in.End - statesSize, in.End};
   in.End = states.At;
-  const auto noClock = [](TIn&, TKeptGame&) { return kvRead; };
-  const bool clock = version >= kClockVersion;
-  for (auto part : {ReadFixed, clock ? ReadClock : +noClock, ReadBookmarks})
-    if (const TKeptVerdict v = part(in, g); v != kvRead) return v;
+  if (const TKeptVerdict v = ReadFixed(in, version, g); v != kvRead) return v;
+  if (version >= 2)
+    if (const TKeptVerdict v = ReadClock(in, g); v != kvRead) return v;
+  if (const TKeptVerdict v = ReadBookmarks(in, g); v != kvRead) return v;
   if (const TKeptVerdict v = ReadHistoryHead(in, statesSize, g); v != kvRead) return v;
   if (in.Left() != 0) return kvBadLength;
   if (const TKeptVerdict v = ReadStates(states, g); v != kvRead) return v;
@@ -547,7 +555,7 @@ bool operator==(const TKeptGame& a, const TKeptGame& b) {
          same(a.LockedBoard, b.LockedBoard) && a.Notes == b.Notes && a.Level == b.Level &&
          a.PlayMode == b.PlayMode && a.MenuMode == b.MenuMode && a.InputEnabled == b.InputEnabled &&
          a.BoardShown == b.BoardShown && a.SolutionShown == b.SolutionShown &&
-         same(a.MenuFlags, b.MenuFlags) && a.Cursor == b.Cursor &&
+         a.NoteMode == b.NoteMode && same(a.MenuFlags, b.MenuFlags) && a.Cursor == b.Cursor &&
          std::equal(a.Bookmarks.begin(), a.Bookmarks.end(), b.Bookmarks.begin(), b.Bookmarks.end(),
                     sameBookmark) &&
          a.BookmarkNotes == b.BookmarkNotes && a.BookmarkCount == b.BookmarkCount &&

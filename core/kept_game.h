@@ -7,8 +7,8 @@
 // little-endian whatever the machine:
 //
 //   header   0..7  magic "LomizaK\n"      8..11 version (2; a file of
-//                                          version 1, written before the
-//                                          clock, is read with no time)
+//                                          version 1, written before note
+//                                          mode and the clock, is read too)
 //            12..15 payload length       16..19 length of the history's states
 //   payload  see kept_game.cpp; every count in it is bounded below; the
 //            history's states come last
@@ -55,7 +55,7 @@ struct TKeptGame {
   int32_t Level = 1;     // 1..3
   int32_t PlayMode = 0;  // 0..3
   int32_t MenuMode = 1;  // 1, 2, 11 or 21
-  bool InputEnabled = false, BoardShown = false, SolutionShown = false;
+  bool InputEnabled = false, BoardShown = false, SolutionShown = false, NoteMode = false;
   bool MenuFlags[6] = {};  // restart, lock, solve, showBookmarks, save, bookmark
   TCellPos Cursor{};       // (0, 0) before the first board, else 1..9 each
   // Bookmarks and BookmarkNotes hold BookmarkCount entries each, at most five.

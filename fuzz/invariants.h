@@ -51,7 +51,8 @@ inline std::vector<MenuLabel> MenuLabels() {
 }
 
 // Every Filled cell shows its digit, red when Given and bronze otherwise (the
-// inner 26x26, so cursor and clash rings do not count), and the side menu
+// inner 22x22, so cursor and clash rings and the hint's corner marks do not
+// count), and the side menu
 // shows the labels of MenuMode, enabled as the flags say.
 inline std::string BrokenScreenFact() {
   if (SpriteRed && SpriteBronze) {
@@ -62,8 +63,8 @@ inline std::string BrokenScreenFact() {
         if (!c.Filled || !IsDigit(c.Value)) continue;
         const QImage* strip = c.Given ? SpriteRed : SpriteBronze;
         const QPoint o = CellOrigin({x, y});
-        if (canvas.copy(o.x() + 2, o.y() + 2, 26, 26) !=
-            strip->copy(30 * (c.Value - 1) + 2, 2, 26, 26))
+        if (canvas.copy(o.x() + 4, o.y() + 4, 22, 22) !=
+            strip->copy(30 * (c.Value - 1) + 4, 4, 22, 22))
           return At("cell does not show its digit", x, y);
       }
   }

@@ -1,14 +1,24 @@
-// Any bytes as a kept game's file, core only: as they come, and with the
-// header and checksum mended so that mutations of the payload reach the
-// parser instead of dying at the checksum.
+// Any bytes as a kept game's file: as they come, and with the header and
+// checksum mended so that mutations of the payload reach the parser instead
+// of dying at the checksum. The bytes as they come reach the parser as the
+// game reads them at start-up: written as the state file, then read by the
+// store's bounded start-up read (no application object, so on this thread),
+// which must give back every byte.
 //
 // A refused file yields a default game. A taken one must keep every range a
 // resumed game relies on, checked here without the reader's own helpers, and
 // must write itself back as the very same bytes: the format has one spelling
 // for every game, so anything the reader takes and the writer would write
-// differently is a fault of one or the other. A file of version 1, from
-// before the clock, is written back as version 2 with no time, and reads
-// back as the same game. Every shorter prefix of a taken file is truncated.
+// differently is a fault of one or the other. A file of version 1, from the
+// build before note mode and the clock were kept, is written back as version
+// 2 of the same game, note mode off and no time played. Every shorter prefix
+// of a taken file is truncated.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,6 +27,7 @@
 #include "board.h"
 #include "check.h"
 #include "kept_game.h"
+#include "platform/state_store.h"
 
 namespace {
 
@@ -66,7 +77,8 @@ void CheckTaken(const TKeptGame& g, std::string_view bytes) {
 
   const std::string again = WriteKeptGame(g);
   if (uint8_t(bytes[8]) == 1) {
-    FUZZ_CHECK(g.PlayedMs == 0 && g.HintsUsed == 0);
+    FUZZ_CHECK(!g.NoteMode && g.PlayedMs == 0 && g.HintsUsed == 0);
+    FUZZ_CHECK(again.size() == bytes.size() + 1 + 12);
     const TKeptRead back = ReadKeptGame(again);
     FUZZ_CHECK(back.Verdict == kvRead && back.Game == g);
     return;
@@ -117,12 +129,43 @@ std::string Mended(std::string_view bytes, char version) {
   return b;
 }
 
+// A folder of the run's own for the state file, gone when the run ends.
+struct TStateHome {
+  TStateHome() {
+    // In memory where the system has it: the disk would set the pace.
+    std::string name = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    name += "/lomiza-keptgame-fuzz-XXXXXX";
+    FUZZ_CHECK(mkdtemp(name.data()) && setenv("XDG_STATE_HOME", name.c_str(), 1) == 0);
+    home = QString::fromStdString(name);
+    FUZZ_CHECK(QDir().mkpath(StateFolder()));
+  }
+  ~TStateHome() { QDir(home).removeRecursively(); }
+  QString home;
+};
+
+// The bytes as the game finds them in its folder at start-up.
+std::string ReadAtStartUp(std::string_view bytes) {
+  static const TStateHome home;
+  {
+    QFile file(StateFilePath());
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly));
+    FUZZ_CHECK(file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()));
+  }
+  const TStateFile read = OpenStateStore(MaxKeptGameSize(), 1000);
+  ReleaseStateLock();
+  QFile::remove(StateFilePath());
+  FUZZ_CHECK(read.Kind == TStateFile::sfRead && read.Bytes == bytes);
+  return read.Bytes;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Check(bytes);
-  if (size >= 24)
-    for (char version : {1, 2}) Check(Mended(bytes, version));
+  Check(ReadAtStartUp(bytes));
+  if (size >= 24) {
+    Check(Mended(bytes, 2));
+    Check(Mended(bytes, 1));
+  }
   return 0;
 }

@@ -107,9 +107,10 @@ void WriteKeptSeeds(const std::string& folder) {
   undone.SolutionShown = true;
   WriteKept(folder, "undone.kept", undone);
 
-  // The assistant with all five bookmarks, a lock, and the junk a loaded
-  // board file may bring into open cells and alignment bytes.
+  // The assistant with all five bookmarks, a lock, note mode on, and the junk
+  // a loaded board file may bring into open cells and alignment bytes.
   TKeptGame assist = Played(1, 12);
+  assist.NoteMode = true;
   assist.PlayMode = 3;
   assist.MenuMode = 21;
   assist.Board(2, 2).Align[0] = 0xEE;

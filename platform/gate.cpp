@@ -23,7 +23,7 @@ int depth = 0;            // open command scopes, inner loops included
 bool waited = false;      // the outermost command has run an inner loop
 bool delivering = false;  // the gate is handing input over, outside any inner loop
 int commandsRun = 0;
-std::function<void()> commandEnded;
+std::function<void()> commandStarts, waitStarts, commandEnded;
 std::function<void(const QEvent*)> inputComing;
 
 bool IsUserInput(QEvent::Type t) {
@@ -236,7 +236,9 @@ class Gate : public QObject {
 QPointer<Gate> gate;
 
 void OpenScope() {
-  if (depth++ == 0) waited = false;
+  if (depth++ > 0) return;
+  waited = false;
+  if (commandStarts) commandStarts();
 }
 
 void CloseScope() {
@@ -290,10 +292,18 @@ void SetInputHook(std::function<void(const QEvent*)> hook) {
   inputComing = std::move(hook);
 }
 
+void SetCommandStartHook(std::function<void()> hook) {
+  commandStarts = std::move(hook);
+}
+
+void SetWaitStartHook(std::function<void()> hook) {
+  waitStarts = std::move(hook);
+}
+
 // An inner loop opens a scope of its own; at depth 0 it is the whole command.
 InnerLoop::InnerLoop() : wasDelivering(std::exchange(delivering, false)) {
   OpenScope();
-  waited = true;
+  if (!std::exchange(waited, true) && waitStarts) waitStarts();
 }
 
 InnerLoop::~InnerLoop() {

@@ -68,6 +68,10 @@ void SetCommandEndHook(std::function<void()> hook);
 // Called with each piece of input as its turn comes, inside its command and
 // before the window handles it; one hook, the last one set.
 void SetInputHook(std::function<void(const QEvent*)> hook);
+// Called as the outermost command begins, before it does anything; and as it
+// begins its first wait (an inner loop), before the loop runs. One hook each.
+void SetCommandStartHook(std::function<void()> hook);
+void SetWaitStartHook(std::function<void()> hook);
 // True while input waits for its turn.
 bool HoldsInput();
 // How many commands that waited (a board start, a clash, a timed picture)

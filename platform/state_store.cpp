@@ -4,6 +4,9 @@
 // object, so it may finish its last write after the application object has
 // gone (the store's own destructor, at exit, waits for it). Its one word back
 // to the game, the first failure, is posted to the application's event loop.
+//
+// The start-up read runs on a thread of its own as well, bounded in time,
+// and asks what the path names before it opens anything.
 #include "platform/state_store.h"
 
 #include <fcntl.h>
@@ -12,25 +15,33 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
+
+#include "platform/off_thread.h"
 
 std::function<void()> StateWorkStarts;
 
 namespace {
 
 constexpr char kFileName[] = "state";
+// Which window keeps the game: the one holding this lock.
+constexpr char kLockName[] = "state.lock";
+// Damaged files are set aside as state.damaged-1 (the newest) to -3.
+constexpr char kAsidePrefix[] = "state.damaged-";
+constexpr int kAsideKept = 3;
 
 QString Reason(int error) {
   char buf[256];
@@ -58,12 +69,16 @@ struct TJob {
 };
 
 // The folder, made 0700 as XDG's base directory rules ask when
-// missing; returns 0 or the errno of the failure.
+// missing; returns 0 or the errno of the failure. A file in its place is no
+// folder, whatever mkdir says of it.
 int MakeFolder(const std::string& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), ignored);
-  if (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return 0;
-  return errno;
+  if (mkdir(folder.c_str(), 0700) == 0) return 0;
+  if (errno != EEXIST) return errno;
+  struct stat info;
+  if (stat(folder.c_str(), &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
 int WriteAll(int fd, const std::string& bytes) {
@@ -230,8 +245,8 @@ const std::string& FolderBytes() {
 }
 
 // Removes temporary files whose process is gone: a kill -9 during a write.
-void RemoveLeftovers() {
-  QDir dir(StateFolder());
+void RemoveLeftovers(const QString& folder) {
+  QDir dir(folder);
   const QString prefix = QString::fromLatin1(kFileName) + '.';
   for (const QString& name : dir.entryList({prefix + "*.tmp"}, QDir::Files)) {
     bool number = false;
@@ -239,6 +254,52 @@ void RemoveLeftovers() {
     if (number && pid > 0 && pid <= INT32_MAX && kill(pid_t(pid), 0) != 0 && errno == ESRCH)
       dir.remove(name);
   }
+}
+
+// The lock of this window, while it keeps the game.
+std::shared_ptr<QLockFile>& HeldLock() {
+  static std::shared_ptr<QLockFile> lock;
+  return lock;
+}
+
+// Asks what the path names before opening it: opening a FIFO waits for a
+// writer, and a device may act on an open. The open is non-blocking and the
+// opened file asked again, so a path swapped between the two looks is still
+// refused unread.
+TStateFile ReadStateAt(const std::string& path, size_t limit) {
+  TStateFile read;
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) read = {TStateFile::sfUnreadable, {}, Reason(errno)};
+    return read;
+  }
+  if (!S_ISREG(info.st_mode)) return {TStateFile::sfNotRegular, {}, {}};
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {TStateFile::sfUnreadable, {}, Reason(errno)};
+  if (fstat(fd, &info) != 0) {
+    read = {TStateFile::sfUnreadable, {}, Reason(errno)};
+  } else if (!S_ISREG(info.st_mode)) {
+    read.Kind = TStateFile::sfNotRegular;
+  } else if (size_t(info.st_size) > limit) {
+    read.Kind = TStateFile::sfTooLarge;
+  } else {
+    // Read to the end whatever the size said: the file may change under us.
+    read.Kind = TStateFile::sfRead;
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) read = {TStateFile::sfUnreadable, {}, Reason(errno)};
+      if (n <= 0) break;
+      read.Bytes.append(buf, size_t(n));
+      if (read.Bytes.size() > limit) {
+        read = {TStateFile::sfTooLarge, {}, {}};
+        break;
+      }
+    }
+  }
+  close(fd);
+  return read;
 }
 
 }  // namespace
@@ -274,50 +335,76 @@ void SetStateErrorReport(std::function<void(const QString&)> report) {
 }
 
 TStateFile ReadStateFile(size_t limit) {
-  RemoveLeftovers();
-  TStateFile read;
-  const std::string path = QFile::encodeName(StateFilePath()).toStdString();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) read = {TStateFile::sfUnreadable, {}, Reason(errno)};
-    return read;
-  }
-  struct stat info;
-  if (fstat(fd, &info) != 0) {
-    read = {TStateFile::sfUnreadable, {}, Reason(errno)};
-  } else if (!S_ISREG(info.st_mode)) {
-    read = {TStateFile::sfUnreadable, {}, Reason(S_ISDIR(info.st_mode) ? EISDIR : EINVAL)};
-  } else if (size_t(info.st_size) > limit) {
-    read.Kind = TStateFile::sfTooLarge;
-  } else {
-    // Read to the end whatever the size said: the file may change under us.
-    read.Kind = TStateFile::sfRead;
-    char buf[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) read = {TStateFile::sfUnreadable, {}, Reason(errno)};
-      if (n <= 0) break;
-      read.Bytes.append(buf, size_t(n));
-      if (read.Bytes.size() > limit) {
-        read = {TStateFile::sfTooLarge, {}, {}};
-        break;
-      }
-    }
-  }
-  close(fd);
-  return read;
+  return ReadStateAt(QFile::encodeName(StateFilePath()).toStdString(), limit);
+}
+
+TStateFile OpenStateStore(size_t limit, int ms) {
+  struct TOpened {
+    TStateFile file;
+    std::shared_ptr<QLockFile> lock;
+  };
+  const std::string folder = FolderBytes();
+  const QString folderName = StateFolder();
+  auto opened = std::make_shared<TOpened>();
+  // The work owns its copies: past the limit it finishes on its own, and a
+  // lock it takes then goes with it.
+  const bool inTime = RunOffThread(
+      [opened, folder, folderName, limit] {
+        if (const int e = MakeFolder(folder)) {
+          opened->file = {TStateFile::sfNoFolder, {}, Reason(e)};
+          return;
+        }
+        auto lock = std::make_shared<QLockFile>(folderName + '/' + QLatin1String(kLockName));
+        // A running window's lock never ages out; a dead one's is stale at once.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+          opened->lock = std::move(lock);
+        } else if (lock->error() == QLockFile::LockFailedError) {
+          opened->file.Kind = TStateFile::sfHeld;
+          return;
+        }
+        // A folder this window may not write takes no lock; nor can any other
+        // window write there, and the first write says why.
+        RemoveLeftovers(folderName);
+        opened->file = ReadStateAt(folder + "/" + kFileName, limit);
+      },
+      ms);
+  if (!inTime) return {TStateFile::sfTooSlow, {}, {}};
+  if (opened->lock) HeldLock() = std::move(opened->lock);
+  return opened->file;
+}
+
+void ReleaseStateLock() {
+  HeldLock().reset();
 }
 
 QString SetStateAside() {
   WaitStateKept();
-  const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss");
-  QString aside = StateFilePath() + ".damaged-" + stamp;
-  for (int n = 2; QFile::exists(aside); ++n)
-    aside = StateFilePath() + ".damaged-" + stamp + '-' + QString::number(n);
-  return QFile::rename(StateFilePath(), aside) ? aside : QString();
+  const std::string state = QFile::encodeName(StateFilePath()).toStdString();
+  struct stat info;
+  if (lstat(state.c_str(), &info) != 0) return {};
+  const QDir dir(StateFolder());
+  const QString prefix = QLatin1String(kAsidePrefix);
+  const auto aside = [&](int n) {
+    return QFile::encodeName(dir.filePath(prefix + QString::number(n))).toStdString();
+  };
+  // Room for the newest: every other name of the kind goes, the oldest kept
+  // one and those of earlier builds too. They are the game's own, in its own
+  // folder, whatever they are.
+  QStringList keep;
+  for (int n = 1; n < kAsideKept; ++n) keep << prefix + QString::number(n);
+  const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  for (const QString& name : dir.entryList({prefix + '*'}, all)) {
+    std::error_code ignored;
+    if (!keep.contains(name))
+      std::filesystem::remove_all(QFile::encodeName(dir.filePath(name)).toStdString(), ignored);
+  }
+  for (int n = kAsideKept - 1; n >= 1; --n) rename(aside(n).c_str(), aside(n + 1).c_str());
+  if (rename(state.c_str(), aside(1).c_str()) != 0) return {};
+  return dir.filePath(prefix + '1');
 }
 
 void ResetStateStore() {
   Store().Reset();
+  ReleaseStateLock();
 }

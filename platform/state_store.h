@@ -46,24 +46,45 @@ void WaitStateKept();
 void SetStateErrorReport(std::function<void(const QString& reason)> report);
 
 struct TStateFile {
-  enum TKind { sfNone, sfRead, sfUnreadable, sfTooLarge } Kind = sfNone;
-  std::string Bytes;  // the whole file when sfRead
-  QString Reason;     // the system's reason when sfUnreadable
+  enum TKind {
+    sfNone,        // no file: a first run, or the last game ended
+    sfRead,        // Bytes hold the whole file
+    sfUnreadable,  // Reason says why
+    sfTooLarge,    // longer than the limit, not read
+    sfNotRegular,  // a FIFO, a device, a socket, a folder, or a link to one: never opened
+    sfNoFolder,    // the folder cannot be made or used; Reason says why
+    sfHeld,        // another window of the game keeps its game here
+    sfTooSlow,     // the disk did not answer in time
+  } Kind = sfNone;
+  std::string Bytes;
+  QString Reason;
 };
 
-// Reads the file at start-up, at most limit bytes: a longer file is not read
-// (sfTooLarge). Temporary files that processes no longer running left behind
-// are removed on the way.
+// Start-up: makes the folder, takes the lock that names the one window which
+// keeps the game (a window that crashed leaves a lock whose process is gone,
+// taken over at once), removes what killed writes left behind and reads the
+// file, at most limit bytes. It runs on a thread of its own, waited for at
+// most ms of real time, so a stalled disk holds the window no longer. Any
+// Kind but sfHeld and sfTooSlow leaves this window the one that keeps.
+TStateFile OpenStateStore(size_t limit, int ms);
+
+// Reads the file, at most limit bytes, refusing anything but a regular file
+// before it is opened: a FIFO would hold the read for good.
 TStateFile ReadStateFile(size_t limit);
 
-// Moves a damaged file aside as state.damaged-<UTC time>, after any pending
-// write, so the next write starts afresh and the player's old bytes stay for
-// a look. Returns the new path, or an empty string if the file could not be
-// moved.
+// Lets another window keep the game: at the end, once everything is kept.
+void ReleaseStateLock();
+
+// Moves a damaged file aside as state.damaged-1 after any pending write, so
+// the next write starts afresh and the player's old bytes stay for a look.
+// The ones set aside before move up to -2 and -3; older ones are removed,
+// whatever their sizes. Returns the new path, or an empty string if the file
+// could not be moved.
 QString SetStateAside();
 
-// Tests: waits for the worker, then forgets the folder, the report and that
-// one was made, so the next call reads the environment again.
+// Tests: waits for the worker, releases the lock, then forgets the folder,
+// the report and that one was made, so the next call reads the environment
+// again.
 void ResetStateStore();
 
 // Tests: called on the worker just before each write or removal, to hold it

@@ -1,6 +1,8 @@
 // The kept game mirrors the history by the identity of its shared states: a
 // state already copied is the same object as long as the history keeps it,
-// so only new states are copied and encoded.
+// so only new states are copied and encoded. A take, at every change, mirrors
+// the history's pointers alone; the states' bytes are copied when a file
+// image is made, a few times a second at most.
 #include "play/kept.h"
 
 #include <algorithm>
@@ -19,13 +21,17 @@
 
 namespace {
 
+using TStates = std::vector<std::shared_ptr<const TSnapshot>>;
+
 struct TMirror {
-  TKeptGame game;
-  // The history's states game holds, in order. Held, not merely pointed at:
-  // a state the history drops stays alive here until the next keeping, so no
-  // new state can take its address and pass for it.
-  std::vector<std::shared_ptr<const TSnapshot>> states;
-  uint64_t start = 1;  // changes whenever a kept state goes
+  TKeptGame game;  // as last taken, but for its history: that as last written
+  // The history as last taken, and the states game.History holds, in order.
+  // Held, not merely pointed at: a state the history drops stays alive here
+  // until the next take or write, so no new state can take its address and
+  // pass for it.
+  TStates taken, states;
+  int32_t takenAt = 0;
+  uint64_t start = 1;  // changes whenever a written state goes
   TKeptWriter writer;
 };
 
@@ -34,32 +40,46 @@ TMirror& Mirror() {
   return mirror;
 }
 
-// Copies the states the mirror lacks; a state gone or replaced starts the
-// history's encoding afresh. The history changes at its ends alone: a change
-// cuts the states undone and puts its own on the end, a full history drops
-// its oldest, a board start begins it anew. What the mirror shares with it
-// is therefore a run from the front, found from that run's far end, a step
-// or two from where the mirror ends: keeping costs no walk over the history.
-void MirrorHistory(TMirror& m) {
-  size_t same = std::min(m.states.size(), History.size());
-  if (same > 0 && m.states.front() != History.front()) same = 0;
-  while (same > 0 && m.states[same - 1] != History[same - 1]) --same;
-  assert(std::equal(m.states.begin(), m.states.begin() + ptrdiff_t(same), History.begin()));
+// How many states from the front mirror shares with from. The history changes
+// at its ends alone: a change cuts the states undone and puts its own on the
+// end, a full history drops its oldest, a board start begins it anew. What a
+// mirror shares with it is therefore a run from the front, found from that
+// run's far end, a step or two from where the mirror ends: no walk over the
+// history.
+size_t SharedRun(const TStates& mirror, const TStates& from) {
+  size_t same = std::min(mirror.size(), from.size());
+  if (same > 0 && mirror.front() != from.front()) same = 0;
+  while (same > 0 && mirror[same - 1] != from[same - 1]) --same;
+  assert(std::equal(mirror.begin(), mirror.begin() + ptrdiff_t(same), from.begin()));
+  return same;
+}
+
+void TakeHistory(TMirror& m) {
+  const size_t same = SharedRun(m.taken, History);
+  m.taken.resize(same);
+  m.taken.insert(m.taken.end(), History.begin() + ptrdiff_t(same), History.end());
+  m.takenAt = HistoryAt;
+}
+
+// Copies the states taken that the game lacks; a state gone or replaced
+// starts the history's encoding afresh.
+void CopyTakenHistory(TMirror& m) {
+  const size_t same = SharedRun(m.states, m.taken);
   if (same < m.states.size()) {
     ++m.start;
     m.states.resize(same);
     m.game.History.resize(same);
   }
-  for (size_t i = same; i < History.size(); ++i) {
-    m.states.push_back(History[i]);
-    m.game.History.push_back(*History[i]);
+  for (size_t i = same; i < m.taken.size(); ++i) {
+    m.states.push_back(m.taken[i]);
+    m.game.History.push_back(*m.taken[i]);
   }
-  m.game.HistoryAt = HistoryAt;
+  m.game.HistoryAt = m.takenAt;
 }
 
 }  // namespace
 
-std::string KeptBytes() {
+void TakeKeptGame() {
   TMirror& m = Mirror();
   TKeptGame& g = m.game;
   g.Board = Board;
@@ -80,10 +100,21 @@ std::string KeptBytes() {
   g.Bookmarks = Bookmarks;
   g.BookmarkNotes = BookmarkNotes;
   g.BookmarkNotes.resize(Bookmarks.size());
+  g.NoteMode = NoteMode;
   g.PlayedMs = PlayedMs();
   g.HintsUsed = HintsUsed;
-  MirrorHistory(m);
-  return m.writer.Write(g, m.start);
+  TakeHistory(m);
+}
+
+std::string TakenBytes() {
+  TMirror& m = Mirror();
+  CopyTakenHistory(m);
+  return m.writer.Write(m.game, m.start);
+}
+
+std::string KeptBytes() {
+  TakeKeptGame();
+  return TakenBytes();
 }
 
 bool WorthResuming(const TKeptGame& game) {
@@ -100,6 +131,7 @@ void ResumeGame(const TKeptGame& g) {
   PlayMode = TPlayMode(g.PlayMode);
   MenuMode = g.MenuMode;
   InputEnabled = g.InputEnabled;
+  NoteMode = g.NoteMode;
   SetMenuFlags(g.MenuFlags[0], g.MenuFlags[1], g.MenuFlags[2], g.MenuFlags[3], g.MenuFlags[4],
                g.MenuFlags[5]);
   Bookmarks = g.Bookmarks;

@@ -7,9 +7,15 @@
 
 #include "kept_game.h"
 
-// The file image of the state of play now. Each state of the history is
-// encoded once, the first time it is kept, so a change costs the same in a
+// Copies the state of play into the kept game's record as it stands now, the
+// board and the history by their changes alone: cheap enough for every
+// change, so the game the window shows is at hand whenever a wait begins.
+void TakeKeptGame();
+// The file image of the game last taken. Each state of the history is
+// encoded once, the first time it is written, so a change costs the same in a
 // long game as in a short one.
+std::string TakenBytes();
+// Both: the file image of the state of play now.
 std::string KeptBytes();
 
 // True when a kept game is worth offering back: a board in play.

@@ -1,8 +1,11 @@
 // Keeping runs from the event loop, never inside a command: a command that is
-// still running (a sweep, a clash's second, a dialog) has a state half made,
-// and the write waits for it to end.
+// still running (a sweep, a clash's second, a dialog) has a state half made.
+// What a command changed is taken as it ends, a cheap copy; the file image is
+// made from it once the store is free, or at once when the next command
+// begins a wait, so no wait is added to what a kill can lose.
 #include "ui/keeping.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 #include <optional>
@@ -17,13 +20,27 @@
 
 namespace {
 
-bool keepPending = false;
+// The longest the start-up read may hold the window, as for a board file.
+constexpr int kStartReadLimit = 1000;
+
+bool keeping = false;              // this window keeps the game: it holds the lock
+bool keepPending = false;          // the state of play changed since it was taken
+bool taken = false;                // what was taken has not gone to the store yet
 std::optional<TKeptGame> offered;  // the interrupted game, while it is offered
 bool lookDue = false;              // a timer will look for a keep to make
 
-void Keep() {
-  keepPending = false;
-  KeepState(KeptBytes());
+bool Keeps() {
+  return keeping && !ResumeOffered;
+}
+
+void Take() {
+  if (!std::exchange(keepPending, false)) return;
+  TakeKeptGame();
+  taken = true;
+}
+
+void Hand() {
+  if (std::exchange(taken, false)) KeepState(TakenBytes());
 }
 
 void KeepNow();
@@ -37,44 +54,85 @@ void LookIn(int ms) {
     });
 }
 
-// The file image of a long history is tens of kilobytes: while the store
-// is still busy with an earlier one it is not made, and one look a little
-// later makes it once for the whole burst of changes.
+// As a command ends, and at a look. The file image of a long history is tens
+// of kilobytes: while the store is still busy with an earlier one it is not
+// made, and one look a little later makes it once for the whole burst of
+// changes. A look that comes during a command leaves it to the command's end.
 void KeepNow() {
-  if (!keepPending || ResumeOffered) return;
-  if (CommandRunning() || StateStoreOccupied())
+  if (!Keeps() || CommandRunning()) return;
+  Take();
+  if (!taken) return;
+  if (StateStoreOccupied())
     LookIn(30);
   else
-    Keep();
+    Hand();
+}
+
+// A command begins with a change made outside any command still untaken.
+void CommandStarts() {
+  if (Keeps()) Take();
+}
+
+// A wait begins: the game as the window showed it before this command goes
+// to the store now, and is written as soon as the store's rest allows.
+void WaitStarts() {
+  if (Keeps()) Hand();
+}
+
+// Names a file of the state folder in the status line by its name alone, which
+// fits the line, and to the screen reader by its whole path.
+void SayNaming(const QString& text, const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  FGlowny->WindowView.StatusSaying(text.arg(name), text.arg(QDir::toNativeSeparators(path)));
 }
 
 // A file that is no kept game of this build is left for the player to look
 // at, under another name, and play starts as if there were none.
-void SetAside() {
+void SetAside(const QString& text) {
   const QString moved = SetStateAside();
-  ShowStatus(moved.isEmpty() ? "Zapisana gra jest uszkodzona i nie da się jej odłożyć"
-                             : "Zapisana gra była uszkodzona; odłożono ją jako „" +
-                                   QFileInfo(moved).fileName() + "”");
+  if (moved.isEmpty())
+    ShowStatus("Zapisana gra jest uszkodzona i nie da się jej odłożyć");
+  else
+    SayNaming(text, moved);
 }
+
+const char kDamaged[] = "Zapisana gra była uszkodzona, odłożona jako „%1”";
+const char kNotRegular[] = "Zapisana gra to nie zwykły plik, odłożona jako „%1”";
 
 }  // namespace
 
 void StartKeeping() {
-  keepPending = false;
-  lookDue = false;
+  keeping = keepPending = taken = lookDue = false;
   offered.reset();
+  SetCommandStartHook(CommandStarts);
+  SetWaitStartHook(WaitStarts);
   SetCommandEndHook(KeepNow);
   SetStateErrorReport(
       [](const QString& reason) { ShowStatus("Gra nie będzie zachowana: " + reason); });
-  const TStateFile file = ReadStateFile(MaxKeptGameSize());
+  const TStateFile file = OpenStateStore(MaxKeptGameSize(), kStartReadLimit);
+  switch (file.Kind) {
+    case TStateFile::sfHeld:
+      ShowStatus("Grę zachowuje już inne okno; ta nie będzie zachowana");
+      return;
+    case TStateFile::sfTooSlow:
+      ShowStatus("Zapisana gra czytała się za długo; ta nie będzie zachowana");
+      return;
+    case TStateFile::sfNoFolder: ShowStatus("Gra nie będzie zachowana: " + file.Reason); return;
+    default: break;
+  }
+  keeping = true;
   if (file.Kind == TStateFile::sfNone) return;
+  if (file.Kind == TStateFile::sfNotRegular) {
+    SetAside(kNotRegular);
+    return;
+  }
   if (file.Kind != TStateFile::sfRead) {
-    SetAside();
+    SetAside(kDamaged);
     return;
   }
   TKeptRead read = ReadKeptGame(file.Bytes);
   if (read.Verdict != kvRead) {
-    SetAside();
+    SetAside(kDamaged);
     return;
   }
   if (!WorthResuming(read.Game)) return;
@@ -84,9 +142,9 @@ void StartKeeping() {
 }
 
 void KeepSoon() {
-  if (keepPending || ResumeOffered) return;
+  if (keepPending || !Keeps()) return;
   keepPending = true;
-  // A change made by a command is kept as the command ends; one made from
+  // A change made by a command is taken as the command ends; one made from
   // the event loop (a timer's) at the loop's next turn.
   if (!CommandRunning()) LookIn(0);
 }
@@ -100,9 +158,16 @@ bool ResumeKeptGame() {
 }
 
 void FinishKeeping() {
-  // A board in play is kept once more as the window closes, with the time
-  // its clock has run since the last change.
-  if (PlayMode != pmNone && BoardShown) keepPending = true;
-  if (keepPending && !ResumeOffered && !CommandRunning()) Keep();
+  if (Keeps()) {
+    // A board in play is kept once more as the window closes, with the time
+    // its clock has run since the last change. A command cut short by the
+    // close has a state half made: what it began from was taken as it began.
+    if (PlayMode != pmNone && BoardShown) keepPending = true;
+    if (!CommandRunning()) Take();
+    Hand();
+  }
   WaitStateKept();
+  // From here another window may keep: this one writes no more.
+  keeping = false;
+  ReleaseStateLock();
 }

@@ -98,13 +98,21 @@ void TWindowView::PanelClosed(TPanel panel) {
 }
 
 void TWindowView::Status(const QString& text) {
+  StatusSaying(text, text);
+}
+
+void TWindowView::StatusSaying(const QString& text, const QString& spoken) {
   FGlowny->LStatus->setText(text);
+  // The tree keeps the longer wording while the text stands.
+  FGlowny->LStatus->setAccessibleDescription(spoken == text ? QString() : spoken);
   // A running countdown is not restarted: the text goes when the first one ends.
   if (!FGlowny->TZegar->isActive()) FGlowny->TZegar->start();
-  AccessView().Status(text);
+  AccessView().Status(spoken);
 }
 
 void TWindowView::StandingStatus(const QString& text) {
+  // It shows note mode, which a resumed game brings back.
+  KeepSoon();
   standing = text;
   if (!FGlowny->TZegar->isActive()) FGlowny->LStatus->setText(text);
   AccessView().StandingStatus(text);
@@ -187,6 +195,7 @@ QString AskWithDialog(const TFileQuestion& q) {
 
 void TZegarTimer() {
   FGlowny->LStatus->setText(FGlowny->WindowView.standing);
+  FGlowny->LStatus->setAccessibleDescription({});
   FGlowny->TZegar->stop();
 }
 

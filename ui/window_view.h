@@ -35,6 +35,11 @@ class TWindowView : public TView {
   bool CanShow(char32_t code) override;
   void Pause(int ms) override;
 
+  // A status text as Status shows it, which the screen reader hears in
+  // another wording: a file named in full where the line has room for its
+  // name alone.
+  void StatusSaying(const QString& text, const QString& spoken);
+
   // Where the press that opens the palette was made, in pixels of the board
   // surface: the palette opens beside it.
   QPoint palettePress;

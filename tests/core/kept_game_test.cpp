@@ -34,7 +34,7 @@ TKeptGame Sample() {
   g.Level = 3;
   g.PlayMode = 3;
   g.MenuMode = 21;
-  g.InputEnabled = g.BoardShown = true;
+  g.InputEnabled = g.BoardShown = g.NoteMode = true;
   g.MenuFlags[1] = g.MenuFlags[4] = true;
   g.PlayedMs = (int64_t(1) << 33) + 725'123;  // past 32 bits
   g.HintsUsed = 3;
@@ -65,9 +65,11 @@ TKeptGame Sample() {
   return g;
 }
 
-// Where the clock stands: after the header, the modes, flags, cursor, three
-// boards, the notes and BookmarkCount.
-constexpr size_t kClockAt = 20 + 12 + 9 + 8 + 3 * 648 + 162 + 4;
+// Where note mode and the clock stand: after the header, the modes and the
+// nine flags before it; after those, note mode, the cursor, three boards, the
+// notes and BookmarkCount.
+constexpr size_t kNoteModeAt = 20 + 3 * 4 + 9;
+constexpr size_t kClockAt = kNoteModeAt + 1 + 8 + 3 * 648 + 162 + 4;
 
 uint32_t U32At(const std::string& bytes, size_t at) {
   uint32_t v = 0;
@@ -134,23 +136,6 @@ TEST(KeptGame, HeaderIsMagicVersionLengthAndTheTrailerItsChecksum) {
   EXPECT_EQ(U32At(bytes, kClockAt + 8), 3u);
 }
 
-// A game kept by the build before the clock comes back whole, with no time
-// in play and no hints.
-TEST(KeptGame, AFileOfVersionOneIsReadWithoutTheClock) {
-  const TKeptGame game = Sample();
-  std::string bytes = WriteKeptGame(game);
-  bytes.erase(kClockAt, 12);
-  PutU32At(bytes, 8, 1);
-  const TKeptRead read = ReadKeptGame(Mended(bytes));
-  ASSERT_EQ(read.Verdict, kvRead);
-  TKeptGame timeless = game;
-  timeless.PlayedMs = 0;
-  timeless.HintsUsed = 0;
-  EXPECT_TRUE(read.Game == timeless);
-  EXPECT_NE(ReadKeptGame(Mended(WriteKeptGame(game).erase(kClockAt, 12))).Verdict, kvRead)
-      << "a file of version 2 without its clock";
-}
-
 TEST(KeptGame, RoundTripsExactlyAndWritesBackTheSameBytes) {
   TKeptGame fresh;
   TKeptGame longest = Sample();
@@ -177,12 +162,40 @@ TEST(KeptGame, RoundTripsExactlyAndWritesBackTheSameBytes) {
   }
 }
 
+// The build before note mode and the clock were kept wrote version 1: the
+// same payload without the note mode's byte after the menu flags and without
+// the clock after BookmarkCount. Its game comes back with note mode off, no
+// time in play and no hints, and is written back as version 2.
+TEST(KeptGame, AVersionOneFileReadsWithNoteModeOffAndNoClock) {
+  TKeptGame game = Sample();
+  game.NoteMode = false;
+  const std::string whole = WriteKeptGame(game);
+  ASSERT_EQ(whole[kNoteModeAt], 0);
+  std::string bytes = whole;
+  bytes.erase(kClockAt, 12).erase(kNoteModeAt, 1);
+  PutU32At(bytes, 8, 1);
+  const TKeptRead read = ReadKeptGame(Mended(bytes));
+  ASSERT_EQ(read.Verdict, kvRead);
+  TKeptGame timeless = game;
+  timeless.PlayedMs = 0;
+  timeless.HintsUsed = 0;
+  EXPECT_TRUE(read.Game == timeless);
+  EXPECT_EQ(WriteKeptGame(read.Game), WriteKeptGame(timeless));
+
+  // A version 2 file short of either is no version 1 file.
+  for (auto [at, length] : {std::pair{kNoteModeAt, size_t(1)}, {kClockAt, size_t(12)}}) {
+    bytes = whole;
+    EXPECT_NE(ReadKeptGame(Mended(bytes.erase(at, length))).Verdict, kvRead) << at;
+  }
+}
+
 TEST(KeptGame, EqualityLooksAtEveryPart) {
   const TKeptGame base = Sample();
   const std::function<void(TKeptGame&)> changes[] = {
       [](TKeptGame& g) { g.StartBoard(2, 2).Align[1] ^= 1; },
       [](TKeptGame& g) { g.Notes[80] ^= 2; },
       [](TKeptGame& g) { g.MenuFlags[5] = true; },
+      [](TKeptGame& g) { g.NoteMode = false; },
       [](TKeptGame& g) { g.Bookmarks[1].Name.Chars[14] = 'x'; },
       [](TKeptGame& g) { g.BookmarkNotes[0][0] ^= 4; },
       [](TKeptGame& g) { g.History[3].Notes[40] ^= 8; },
@@ -302,6 +315,8 @@ TEST(KeptGame, DamagedFilesAreRefusedWithTheirVerdict) {
       {"states a byte longer, checksum mended", [](std::string b) { return Mended(b, 1); },
        kvBadLength},
       {"a byte more", [](std::string b) { return b + '\0'; }, kvBadLength},
+      {"note mode neither 0 nor 1, checksum mended",
+       [](std::string b) { return b[20 + 3 * 4 + 9] = 2, Mended(b); }, kvBadValue},
       {"a payload byte changed", [](std::string b) { return b[100] ^= 0x10, b; }, kvBadChecksum},
       {"a checksum byte changed", [](std::string b) { return b[b.size() - 1] ^= 1, b; },
        kvBadChecksum},

@@ -179,6 +179,7 @@ class Desktop : public ::testing::Test {
     ASSERT_NE(mkdtemp(folder), nullptr);
     stateHome = folder;
     setenv("XDG_STATE_HOME", folder, 1);
+    PrepareState();
     std::vector<std::string> argv{LOMIZA_PROBE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     game.Start(argv, displayName);
@@ -278,6 +279,16 @@ class Desktop : public ::testing::Test {
     KeyEdge(sym, false);
   }
 
+  // What a window manager does for the window a player clicks or starts:
+  // brings it above the others and gives it the keyboard, which a window
+  // clicked before may hold.
+  void Raise() {
+    const Window window = std::stoul(Ask().fields.at("window"));
+    XRaiseWindow(display, window);
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+  }
+
   // What a window manager sends for Alt+F4 or the title bar's close button.
   void AskToClose() {
     const Window window = std::stoul(Ask().fields.at("window"));
@@ -347,6 +358,30 @@ class Desktop : public ::testing::Test {
     for (KeySym m : modifiers) KeyEdge(m, true);
     Key(sym);
     for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) KeyEdge(*m, false);
+  }
+
+  // What lies in the state folder before the game starts; nothing here.
+  virtual void PrepareState() {}
+
+  // The game killed at once (kill -9), started again, and its game taken
+  // back with Ctrl+R as soon as the status line offers it.
+  State KilledAndResumed() {
+    EXPECT_EQ(Ask().Int("running"), 1) << "killed outside the wait";
+    game.Stop();
+    sent = 0;
+    game.Start({LOMIZA_PROBE}, displayName);
+    EXPECT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }));
+    EXPECT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
+    EXPECT_EQ(StatusLine(), "Ctrl+R: wróć do przerwanej gry");
+    MoveTo(Where("ImPlansza"));
+    Chord({XK_Control_L}, XK_r);
+    return Settled();
+  }
+
+  // Polls until cell (x, y) shows digit d; the moment it did.
+  Clock::time_point Shows(int x, int y, int d) {
+    EXPECT_TRUE(Poll([&](const State& s) { return s.Value(x, y) == d; })) << x << "," << y;
+    return Clock::now();
   }
 
   // The status line's text.
@@ -665,6 +700,157 @@ TEST_F(Desktop, AKilledGameComesBackWithCtrlR) {
   EXPECT_EQ(back.Cursor(), played.Cursor());
   EXPECT_EQ(back.Int("mode"), 1);
   EXPECT_EQ(StatusLine(), "");
+}
+
+// A change that a wait follows at once is on disk before the wait ends: each
+// game is killed inside the wait, and Ctrl+R brings back what the window
+// showed. Each begins a while after the deal, so its first change is written
+// at once and the next ones come while the store rests after that write.
+TEST_F(Desktop, AnEraseJustBeforeAClashIsKeptThroughItsSecond) {
+  const State dealt = Deal();
+  const auto [x, y] = dealt.Cursor();
+  const int digit = FittingDigit(dealt, x, y), clash = ClashingDigit(dealt);
+  ASSERT_TRUE(digit && clash);
+  std::this_thread::sleep_for(300ms);
+  Key(XK_0 + digit);
+  const auto typed = Clock::now();
+  std::this_thread::sleep_for(30ms);
+  Key(XK_Delete);
+  std::this_thread::sleep_for(30ms);
+  Key(XK_0 + clash);
+  ASSERT_TRUE(Poll([&](const State& s) { return s.Int("running") && s.Value(x, y) == 0; }));
+  std::this_thread::sleep_until(typed + 800ms);
+  const State back = KilledAndResumed();
+  EXPECT_EQ(back.Value(x, y), 0) << "the erased digit came back";
+  EXPECT_EQ(back.fields.at("values"), dealt.fields.at("values"));
+}
+
+TEST_F(Desktop, ADigitHeldThroughAClashIsKeptThroughTheNextClash) {
+  const State dealt = Deal();
+  const int clash = ClashingDigit(dealt);
+  // Another open cell, a digit that fits it and one that clashes there.
+  int x = 0, y = 0, fits = 0, clashes = 0;
+  for (int cx = 1; cx <= 9 && !clashes; ++cx)
+    for (int cy = 1; cy <= 9 && !clashes; ++cy) {
+      if (dealt.Value(cx, cy) || std::make_pair(cx, cy) == dealt.Cursor()) continue;
+      x = cx, y = cy, fits = FittingDigit(dealt, cx, cy);
+      for (int i = 1; i <= 9 && !clashes; ++i)
+        if (dealt.Given(cx, i)) clashes = dealt.Value(cx, i);
+    }
+  ASSERT_TRUE(clash && fits && clashes);
+  std::this_thread::sleep_for(300ms);
+  Key(XK_0 + clash);
+  std::this_thread::sleep_for(100ms);
+  Click(Where("cell " + std::to_string(x) + " " + std::to_string(y)));
+  Key(XK_0 + fits);
+  Key(XK_0 + clashes);
+  const auto shown = Shows(x, y, fits);
+  std::this_thread::sleep_until(shown + 700ms);
+  const State back = KilledAndResumed();
+  EXPECT_EQ(back.Value(x, y), fits) << "the digit was lost";
+}
+
+TEST_F(Desktop, ADigitHeldThroughAClashIsKeptThroughTheDealAfterIt) {
+  const State dealt = Deal();
+  const auto [x, y] = dealt.Cursor();
+  const int digit = FittingDigit(dealt, x, y), clash = ClashingDigit(dealt);
+  ASSERT_TRUE(digit && clash);
+  std::this_thread::sleep_for(300ms);
+  Key(XK_0 + clash);
+  std::this_thread::sleep_for(100ms);
+  Key(XK_0 + digit);
+  Click(Where("LLatwo"));
+  // The digit shows for a moment only: the deal begins as soon as it stands.
+  ASSERT_TRUE(
+      Poll([&](const State& s) { return s.fields.at("givens") != dealt.fields.at("givens"); }));
+  // Its sweep runs for about two seconds.
+  std::this_thread::sleep_for(600ms);
+  const State back = KilledAndResumed();
+  std::string played = dealt.fields.at("values");
+  played[(x - 1) * 9 + (y - 1)] = char('0' + digit);
+  EXPECT_EQ(back.fields.at("values"), played) << "the board before the deal, with the digit";
+  EXPECT_EQ(back.fields.at("givens"), dealt.fields.at("givens"));
+}
+
+// Two real windows on one player's folder: the second says it keeps nothing,
+// offers and takes nothing, and whichever closes last, the first one's game
+// is the one kept.
+TEST_F(Desktop, ASecondWindowNeverTakesNorOverwritesTheFirstOnesGame) {
+  const State dealt = Deal();
+  const auto [x, y] = dealt.Cursor();
+  const int digit = FittingDigit(dealt, x, y);
+  ASSERT_NE(digit, 0);
+  Key(XK_0 + digit);
+  const State played = Settled();
+
+  Child first = std::exchange(game, Child{}), second;
+  struct Reap {
+    Child &a, &b;
+    ~Reap() {
+      a.Stop();
+      b.Stop();
+    }
+  } reap{first, second};
+  const int firstSent = std::exchange(sent, 0);
+  game.Start({LOMIZA_PROBE}, displayName);
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }));
+  ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
+  EXPECT_EQ(StatusLine(), "Grę zachowuje już inne okno; ta nie będzie zachowana");
+  Raise();
+  MoveTo(Where("ImPlansza"));
+  Chord({XK_Control_L}, XK_r);
+  EXPECT_EQ(Settled().Int("mode"), 0) << "the first window's game was taken";
+  const State other = Deal();
+  const auto [ox, oy] = other.Cursor();
+  Key(XK_0 + FittingDigit(other, ox, oy));
+  Settled();
+  // The first window closes, then the second: the last to close keeps nothing.
+  second = std::exchange(game, std::exchange(first, Child{}));
+  const int secondSent = std::exchange(sent, firstSent);
+  Raise();
+  MoveTo(Where("ImPlansza"));
+  Chord({XK_Control_L}, XK_q);
+  EXPECT_EQ(game.WaitForExit(kPatience), 0);
+  game.Stop();
+  game = std::exchange(second, Child{});
+  sent = secondSent;
+  Raise();
+  MoveTo(Where("ImPlansza"));
+  Chord({XK_Control_L}, XK_q);
+  EXPECT_EQ(game.WaitForExit(kPatience), 0);
+  game.Stop();
+
+  sent = 0;
+  game.Start({LOMIZA_PROBE}, displayName);
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }));
+  ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
+  EXPECT_EQ(StatusLine(), "Ctrl+R: wróć do przerwanej gry");
+  MoveTo(Where("ImPlansza"));
+  Chord({XK_Control_L}, XK_r);
+  const State back = Settled();
+  EXPECT_EQ(back.fields.at("values"), played.fields.at("values"));
+  EXPECT_EQ(back.Cursor(), played.Cursor());
+}
+
+// A FIFO where the kept game should be: the window maps, says so, and answers
+// a click within a second.
+class DesktopFifoState : public Desktop {
+ protected:
+  void PrepareState() override {
+    std::filesystem::create_directories(stateHome + "/lomiza");
+    ASSERT_EQ(mkfifo((stateHome + "/lomiza/state").c_str(), 0600), 0);
+  }
+};
+
+TEST_F(DesktopFifoState, StartsAtOnceAndSaysSo) {
+  ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }, 1000ms));
+  EXPECT_EQ(StatusLine(), "Zapisana gra to nie zwykły plik, odłożona jako „state.damaged-1”");
+  Click(Where("LTrudno"));
+  EXPECT_TRUE(Poll([](const State& s) { return s.Int("level") == 3; }, 1000ms))
+      << "the click on Trudna went unanswered";
+  struct stat info;
+  ASSERT_EQ(lstat((stateHome + "/lomiza/state.damaged-1").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 // The X clipboard with another program on the other side: xclip puts text

@@ -4,14 +4,23 @@
 #include "platform/state_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <cstring>
+#include <functional>
 #include <future>
 
 #include "../player.h"
@@ -210,8 +219,7 @@ TEST_F(StateStore, StartUpReadTellsNoneReadTooLargeAndUnreadable) {
   ASSERT_TRUE(QFile::remove(StateFilePath()));
   ASSERT_TRUE(QDir().mkdir(StateFilePath()));
   read = ReadStateFile(100);
-  EXPECT_EQ(read.Kind, TStateFile::sfUnreadable);
-  EXPECT_FALSE(read.Reason.isEmpty());
+  EXPECT_EQ(read.Kind, TStateFile::sfNotRegular);
 }
 
 // A kill -9 during a write leaves the temporary file of a process that is
@@ -220,29 +228,199 @@ TEST_F(StateStore, StartUpReadRemovesTheTemporaryFilesOfGoneProcessesOnly) {
   ASSERT_TRUE(QDir().mkpath(StateFolder()));
   for (const char* name : {"state.2147483646.tmp", "state.1.tmp", "state.x.tmp", "other.tmp"})
     Put(StateFolder() + "/" + name, "half");
-  ReadStateFile(100);
+  OpenStateStore(100, 5000);
+  ReleaseStateLock();
   EXPECT_EQ(QDir(StateFolder()).entryList(QDir::Files, QDir::Name),
             (QStringList{"other.tmp", "state.1.tmp", "state.x.tmp"}));
 }
 
-TEST_F(StateStore, ADamagedFileIsSetAsideUnderAStampedName) {
+// Five files set aside in turn, beside a large one of an earlier build's
+// naming: the newest three stay, numbered from the newest, and nothing else.
+TEST_F(StateStore, DamagedFilesAreSetAsideAndTheThreeNewestKept) {
   EXPECT_TRUE(SetStateAside().isEmpty());
+  ASSERT_TRUE(QDir().mkpath(StateFolder()));
+  Put(StateFolder() + "/state.damaged-20270101-120000", QByteArray(1 << 20, 'x'));
 
-  KeepState("damaged 1");
-  const QString first = SetStateAside();
-  KeepState("damaged 2");
-  const QString second = SetStateAside();
+  for (int n = 1; n <= 5; ++n) {
+    KeepState("damaged " + std::to_string(n));
+    EXPECT_EQ(SetStateAside(), StateFolder() + "/state.damaged-1") << n;
+  }
+  EXPECT_EQ(QDir(StateFolder())
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+            (QStringList{"state.damaged-1", "state.damaged-2", "state.damaged-3"}));
+  for (int n = 1; n <= 3; ++n) {
+    QFile file(StateFolder() + "/state.damaged-" + QString::number(n));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "damaged " + QByteArray::number(6 - n));
+  }
+}
 
-  const QRegularExpression stamped("/state\\.damaged-\\d{8}-\\d{6}(-\\d+)?$");
-  EXPECT_TRUE(stamped.match(first).hasMatch()) << first.toStdString();
-  EXPECT_TRUE(stamped.match(second).hasMatch()) << second.toStdString();
-  EXPECT_NE(first, second);
-  EXPECT_EQ(QFileInfo(first).path(), StateFolder());
-  QFile one(first), two(second);
-  ASSERT_TRUE(one.open(QIODevice::ReadOnly) && two.open(QIODevice::ReadOnly));
-  EXPECT_EQ(one.readAll(), "damaged 1");
-  EXPECT_EQ(two.readAll(), "damaged 2");
-  EXPECT_FALSE(QFile::exists(StateFilePath()));
+// Whatever lies where the game is kept, start-up says what it is at once and
+// opens nothing but a regular file: a FIFO would hold the read for good, a
+// device may act on an open.
+TEST_F(StateStore, StartUpTellsEveryKindOfPlaceWithoutOpeningIt) {
+  const QString home = root.path() + "/state";
+  const QString folder = home + "/lomiza", state = folder + "/state";
+  const auto fifo = [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p), 0600), 0); };
+  const auto socketAt = [](const QString& p) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(p);
+    ASSERT_LT(size_t(path.size()), sizeof a.sun_path);
+    std::memcpy(a.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    close(fd);
+  };
+  const auto device = [](const QString& p) {
+    // No right to make one: a link to one.
+    if (mknod(QFile::encodeName(p), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+      ASSERT_TRUE(QFile::link("/dev/null", p));
+    }
+  };
+  const auto linkTo = [&](std::function<void(const QString&)> make) {
+    return [=](const QString& p) {
+      make(p + ".target");
+      ASSERT_TRUE(QFile::link(p + ".target", p));
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const QString&)> make;  // at the state file's place; null: nothing
+    TStateFile::TKind kind;
+  };
+  const Case cases[] = {
+      {"nothing, no folder either", nullptr, TStateFile::sfNone},
+      {"a game", [](const QString& p) { Put(p, "kept"); }, TStateFile::sfRead},
+      {"a damaged game", [](const QString& p) { Put(p, "LomizaK\nbroken"); }, TStateFile::sfRead},
+      {"a link to a game elsewhere", linkTo([](const QString& p) { Put(p, "kept"); }),
+       TStateFile::sfRead},
+      {"a FIFO", fifo, TStateFile::sfNotRegular},
+      {"a socket", socketAt, TStateFile::sfNotRegular},
+      {"a device", device, TStateFile::sfNotRegular},
+      {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); },
+       TStateFile::sfNotRegular},
+      {"a link to a FIFO", linkTo(fifo), TStateFile::sfNotRegular},
+      {"a link to a socket", linkTo(socketAt), TStateFile::sfNotRegular},
+      {"a link to a device", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+       TStateFile::sfNotRegular},
+      {"a link that loops", [](const QString& p) { ASSERT_TRUE(QFile::link(p, p)); },
+       TStateFile::sfUnreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(home).removeRecursively();
+    ResetStateStore();
+    if (c.make) {
+      ASSERT_TRUE(QDir().mkpath(folder));
+      c.make(state);
+    }
+    const TStateFile read = OpenStateStore(100, 5000);
+    EXPECT_EQ(read.Kind, c.kind);
+    EXPECT_EQ(read.Bytes.empty(), c.kind != TStateFile::sfRead);
+    EXPECT_EQ(read.Reason.isEmpty(), c.kind != TStateFile::sfUnreadable);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+  }
+}
+
+// A folder that cannot be made is said with the system's reason, and nothing
+// in it is read.
+TEST_F(StateStore, AFolderThatCannotBeMadeSaysWhy) {
+  struct Case {
+    const char* what;
+    const char* file;  // below the state home, a file in the way
+  };
+  for (const Case c : {Case{"a file where the folder should be", "lomiza"},
+                       Case{"a file where the state home should be", ""}}) {
+    SCOPED_TRACE(c.what);
+    const QString home = root.path() + "/home-" + QString::number(qHash(QString(c.what)));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(home).path()));
+    if (*c.file) {
+      ASSERT_TRUE(QDir().mkpath(home));
+    }
+    Put(*c.file ? home + "/" + c.file : home, "not a folder");
+    UseStateHome(home);
+    const TStateFile read = OpenStateStore(100, 5000);
+    EXPECT_EQ(read.Kind, TStateFile::sfNoFolder);
+    EXPECT_EQ(read.Reason, QString::fromLocal8Bit(strerror(ENOTDIR)));
+  }
+  // As an ordinary user, a state home the player may not write in.
+  const QString locked = root.path() + "/locked";
+  ASSERT_TRUE(QDir().mkpath(locked));
+  QFile::setPermissions(locked, kReadOnly);
+  UseStateHome(locked);
+  AsPlayer player;
+  if (!player.Ready()) GTEST_SKIP() << "runs as root and there is no user \"nobody\" to be";
+  const TStateFile read = OpenStateStore(100, 5000);
+  EXPECT_EQ(read.Kind, TStateFile::sfNoFolder);
+  EXPECT_EQ(read.Reason, QString::fromLocal8Bit(strerror(EACCES)));
+}
+
+// A full disk: what it holds is read at start-up, the lock that needs a
+// byte of room is done without, and the first write says so, once.
+TEST_F(StateStore, AFullDiskIsReadAndItsFirstWriteSaysSo) {
+  const QString disk = root.path() + "/disk";
+  ASSERT_TRUE(QDir().mkpath(disk + "/lomiza"));
+  if (mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no right to mount a small disk: " << strerror(errno);
+  struct Unmount {
+    QString at;
+    ~Unmount() { umount2(QFile::encodeName(at).constData(), MNT_DETACH); }
+  } unmount{disk};
+  UseStateHome(disk);
+  ASSERT_TRUE(QDir().mkpath(StateFolder()));
+  Put(StateFilePath(), "kept");
+  {
+    QFile filler(disk + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+  }
+  std::vector<QString> reports;
+  SetStateErrorReport([&](const QString& reason) { reports.push_back(reason); });
+  const TStateFile read = OpenStateStore(100, 5000);
+  EXPECT_EQ(read.Kind, TStateFile::sfRead);
+  EXPECT_EQ(read.Bytes, "kept");
+  KeepState(std::string(100000, 'g'));
+  WaitStateKept();
+  KeepState(std::string(100000, 'h'));
+  WaitStateKept();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], QString::fromLocal8Bit(strerror(ENOSPC)));
+  EXPECT_EQ(Kept(), "kept") << "the old file stays whole";
+  EXPECT_EQ(QDir(StateFolder()).entryList(QDir::Files), QStringList{"state"});
+  SetStateErrorReport(nullptr);
+  ResetStateStore();
+}
+
+// One window keeps the game: while another holds the lock, start-up reads
+// nothing and removes nothing; a lock whose process is gone is taken at once,
+// and the lock goes when the window is done.
+TEST_F(StateStore, TheLockSaysWhichWindowKeeps) {
+  ASSERT_TRUE(QDir().mkpath(StateFolder()));
+  Put(StateFilePath(), "kept");
+  const QString lockPath = StateFolder() + "/state.lock";
+  {
+    QLockFile other(lockPath);
+    ASSERT_TRUE(other.tryLock(0));
+    const TStateFile read = OpenStateStore(100, 5000);
+    EXPECT_EQ(read.Kind, TStateFile::sfHeld);
+    EXPECT_TRUE(read.Bytes.empty());
+  }
+  // A window killed in play leaves its lock, naming a process that is gone.
+  Put(lockPath, "2147483646\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+                    QSysInfo::machineHostName().toUtf8() + "\n");
+  QElapsedTimer took;
+  took.start();
+  const TStateFile read = OpenStateStore(100, 5000);
+  EXPECT_EQ(read.Kind, TStateFile::sfRead);
+  EXPECT_LT(took.elapsed(), 1000) << "a stale lock waited";
+  QLockFile second(lockPath);
+  EXPECT_FALSE(second.tryLock(0)) << "this window keeps now";
+  ReleaseStateLock();
+  EXPECT_TRUE(second.tryLock(0));
 }
 
 }  // namespace

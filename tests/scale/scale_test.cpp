@@ -7,6 +7,7 @@
 // that hit what is drawn under them down to the last device pixel.
 #include "platform/scale.h"
 
+#include <QFontMetricsF>
 #include <QWindow>
 #include <cmath>
 #include <map>
@@ -352,6 +353,29 @@ TEST_F(Scaled, APressOnTheLastDevicePixelOfACellLandsInIt) {
                           (p.last ? r.bottomRight() : r.topLeft());
     ClickAt(device);
     EXPECT_EQ(Cursor, p.cell) << device.x() << "," << device.y();
+  }
+}
+
+// What the kept game says at start-up fits the status line at this factor:
+// measured in the line's own font and device, and with the last device
+// column of the drawn line clear of the white text.
+TEST_F(Scaled, TheKeptGamesStatusTextsFitTheStatusLine) {
+  TLabel* line = window->LStatus;
+  for (const QString& text : {
+           QStringLiteral("Zapisana gra była uszkodzona, odłożona jako „state.damaged-1”"),
+           QStringLiteral("Zapisana gra to nie zwykły plik, odłożona jako „state.damaged-1”"),
+           QStringLiteral("Zapisana gra jest uszkodzona i nie da się jej odłożyć"),
+           QStringLiteral("Grę zachowuje już inne okno; ta nie będzie zachowana"),
+           QStringLiteral("Zapisana gra czytała się za długo; ta nie będzie zachowana"),
+           QStringLiteral("Gra nie będzie zachowana: Brak miejsca na urządzeniu"),
+           QStringLiteral("Gra nie będzie zachowana: No space left on device"),
+       }) {
+    SCOPED_TRACE(text.toStdString());
+    line->setText(text);
+    EXPECT_LE(QFontMetricsF(line->font(), line).horizontalAdvance(text), line->width());
+    const QImage drawn = line->grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y)
+      ASSERT_LT(qGray(drawn.pixel(drawn.width() - 1, y)), 160) << "ink at the edge, row " << y;
   }
 }
 

@@ -2,16 +2,25 @@
 // the status line at the next start and comes back with Ctrl+R; a damaged
 // file is set aside, said so, and offers nothing; a finished game offers
 // nothing.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLockFile>
 #include <cstring>
+#include <functional>
+#include <tuple>
 
 #include "../window_fixture.h"
 #include "kept_game.h"
 #include "platform/state_store.h"
+#include "play/bookmarks.h"
 #include "play/clipboard.h"
+#include "play/history.h"
+#include "play/notes.h"
 #include "play/status.h"
 #include "render/painter.h"
 #include "ui/access.h"
@@ -121,18 +130,101 @@ TEST_F(KeptWindow, TheLastChangeOfABurstReachesTheDiskWhileThePlayGoesOn) {
   EXPECT_TRUE(kept()) << "the newest state is not on disk after " << waited.elapsed() << " ms";
 }
 
-TEST_F(KeptWindow, ADamagedFileIsSetAsideAndSaidSo) {
+// Whatever lies in the state folder, the window starts at once, offers
+// nothing, and says what it found in words that fit the status line; a file
+// set aside is named there by its name, and in full to the screen reader.
+TEST_F(KeptWindow, WhatLiesInTheStateFolderIsSaidAndTheGameStarts) {
+  const auto put = [](const QByteArray& bytes) {
+    QFile file(StateFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  const QString aside = StateFolder() + "/state.damaged-1";
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // in the state folder, which exists
+    QString status;
+    QString setAside;  // the full path the screen reader hears, if any
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, "", ""},
+      {"a damaged game", [&] { put("LomizaK\nnot a game"); },
+       "Zapisana gra była uszkodzona, odłożona jako „state.damaged-1”", aside},
+      {"a FIFO", [] { ASSERT_EQ(mkfifo(QFile::encodeName(StateFilePath()).constData(), 0600), 0); },
+       "Zapisana gra to nie zwykły plik, odłożona jako „state.damaged-1”", aside},
+      {"a file where the folder should be",
+       [] {
+         ASSERT_TRUE(QDir(StateFolder()).removeRecursively());
+         QFile file(StateFolder());
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       },
+       "Gra nie będzie zachowana: " + QString::fromLocal8Bit(strerror(ENOTDIR)), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CloseWindow();
+    QFile::remove(StateFolder());
+    QDir(StateFolder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(StateFolder()));
+    c.make();
+    QElapsedTimer started;
+    started.start();
+    OpenWindow();
+    EXPECT_LT(started.elapsed(), 1000);
+    EXPECT_FALSE(ResumeOffered);
+    EXPECT_EQ(Status(), c.status);
+    EXPECT_LE(QFontMetrics(window->LStatus->font()).horizontalAdvance(Status()),
+              window->LStatus->width());
+    if (c.setAside.isEmpty()) continue;
+    EXPECT_EQ(window->LStatus->accessibleDescription(),
+              QString(c.status).replace("state.damaged-1", c.setAside));
+    EXPECT_TRUE(QFileInfo(c.setAside).exists() || QFileInfo(c.setAside).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(StateFilePath()));
+    // Play goes on, and the next change is kept afresh.
+    Click(window->LLatwo);
+    WaitStateKept();
+    QFile kept(StateFilePath());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray bytes = kept.readAll();
+    EXPECT_EQ(ReadKeptGame(std::string_view(bytes.constData(), size_t(bytes.size()))).Verdict,
+              kvRead);
+  }
+}
+
+// A second window started while the first keeps its game neither offers,
+// nor takes, nor overwrites that game; it plays without keeping and says so.
+TEST_F(KeptWindow, ASecondWindowPlaysWithoutKeepingAndSaysSo) {
+  Click(window->LLatwo);
+  const int digit = FittingDigit();
+  ASSERT_NE(digit, 0);
+  Type(char('0' + digit));
   CloseWindow();
   QFile file(StateFilePath());
-  ASSERT_TRUE(QDir().mkpath(StateFolder()));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("LomizaK\nnot a game");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray kept = file.readAll();
   file.close();
+
+  // The first window, still running, holds the lock.
+  QLockFile first(StateFolder() + "/state.lock");
+  ASSERT_TRUE(first.tryLock(0));
   OpenWindow();
   EXPECT_FALSE(ResumeOffered);
-  EXPECT_TRUE(Status().startsWith("Zapisana gra była uszkodzona; odłożono ją jako „state.damaged-"))
-      << Status().toStdString();
-  EXPECT_FALSE(QFileInfo::exists(StateFilePath()));
+  EXPECT_EQ(Status(), "Grę zachowuje już inne okno; ta nie będzie zachowana");
+  EXPECT_LE(QFontMetrics(window->LStatus->font()).horizontalAdvance(Status()),
+            window->LStatus->width());
+  Key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(PlayMode, pmNone) << "the first window's game is not taken";
+  Click(window->LLatwo);
+  Type(char('0' + FittingDigit()));
+  CloseWindow();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), kept);
+  file.close();
+
+  // Once the first window is gone, the next start offers its game.
+  first.unlock();
+  OpenWindow();
+  EXPECT_TRUE(ResumeOffered);
 }
 
 }  // namespace
@@ -148,6 +240,71 @@ TEST_F(KeptWindow, ACellsNameCarriesItsNotes) {
   for (char d : {'7', '1', '4'}) Type(d);
   EXPECT_EQ(CellName({5, 3}), "Wiersz 3, kolumna 5: pusta, notatki 1, 4, 7");
   EXPECT_EQ(Status(), "Notatki");
+}
+
+}  // namespace
+
+namespace {
+
+// Each thing the README lists as brought back by Ctrl+R, after a close in the
+// middle of an assistant's game: board, notes, modes (note mode too), menu,
+// bookmarks, history and cursor.
+TEST_F(KeptWindow, CtrlRBringsBackEveryPartOfTheGame) {
+  Click(window->LPomocnik);
+  Click(window->LNowaPustaPlansza);
+  PressCell(1, 1);
+  Type('1');
+  PressCell(5, 5);
+  Type('2');
+  Click(window->LUnieruchomPostawione);
+  PressCell(9, 9);
+  Type('3');
+  Click(window->LZakladka);
+  PressCell(7, 2);
+  Key(Qt::Key_N);
+  Type('5');
+  Type('6');
+  Key(Qt::Key_N);
+  PressCell(2, 4);
+  Type('4');
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_N);
+  ASSERT_TRUE(NoteMode);
+  ASSERT_EQ(BookmarkCount, 1);
+  ASSERT_LT(HistoryAt + 1, int(History.size())) << "a step undone lies ahead";
+
+  const TBoard board = Board;
+  const TNotes notes = Notes;
+  const auto modes = std::make_tuple(PlayMode, Level, MenuMode, InputEnabled, NoteMode);
+  const auto flags = std::make_tuple(RestartEnabled, LockEnabled, SolveEnabled,
+                                     ShowBookmarksEnabled, SaveEnabled, BookmarkEnabled);
+  const TBoard marked = Bookmarks[0].Board;
+  const size_t steps = History.size();
+  const int at = HistoryAt;
+  const TCellPos cursor = Cursor;
+  Restart();
+  ASSERT_TRUE(ResumeOffered);
+  EXPECT_FALSE(NoteMode);
+  Key(Qt::Key_R, Qt::ControlModifier);
+
+  EXPECT_EQ(std::memcmp(&Board, &board, sizeof Board), 0) << "board";
+  EXPECT_EQ(Notes, notes) << "notes";
+  EXPECT_EQ(std::make_tuple(PlayMode, Level, MenuMode, InputEnabled, NoteMode), modes) << "modes";
+  EXPECT_EQ(Status(), "Notatki");
+  EXPECT_EQ(std::make_tuple(RestartEnabled, LockEnabled, SolveEnabled, ShowBookmarksEnabled,
+                            SaveEnabled, BookmarkEnabled),
+            flags)
+      << "menu";
+  EXPECT_TRUE(window->LSzukajRozwionzania->isVisible() && window->LSzukajRozwionzania->isEnabled());
+  ASSERT_EQ(BookmarkCount, 1) << "bookmarks";
+  EXPECT_EQ(std::memcmp(&Bookmarks[0].Board, &marked, sizeof marked), 0);
+  EXPECT_EQ(History.size(), steps) << "history";
+  EXPECT_EQ(HistoryAt, at);
+  EXPECT_EQ(Cursor, cursor) << "cursor";
+  // The step undone before the close is put back as it would have been.
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Board(2, 4).Value, 4);
+  EXPECT_TRUE(Board(2, 4).Filled);
 }
 
 }  // namespace
