@@ -91,6 +91,20 @@ bool Subsets(unsigned items, int n, unsigned chosen, const Visit& visit) {
   return false;
 }
 
+// The step of the first subset of size n of items that removes something;
+// make gives a subset's step, or none where the subset is no pattern.
+template <typename Make>
+std::optional<TStep> FirstRemoving(unsigned items, int n, const Make& make) {
+  std::optional<TStep> found;
+  Subsets(items, n, 0, [&](unsigned chosen) {
+    std::optional<TStep> step = make(chosen);
+    if (!step || step->eliminations.empty()) return false;
+    found = std::move(step);
+    return true;
+  });
+  return found;
+}
+
 // --- placements ---
 
 std::optional<TStep> LastInUnit(const TCandidates& k) {
@@ -190,20 +204,18 @@ std::optional<TStep> NakedSubset(const TCandidates& k, int n) {
       const int size = std::popcount(k.open[unit[j]]);
       if (size >= 2 && size <= n) small |= 1u << j;
     }
-    std::optional<TStep> found;
-    Subsets(small, n, 0, [&](unsigned chosen) {
+    std::optional<TStep> found = FirstRemoving(small, n, [&](unsigned chosen) {
+      std::optional<TStep> none;
       uint16_t digits = 0;
       for (unsigned s = chosen; s; s &= s - 1) digits |= k.open[unit[Low(s)]];
-      if (std::popcount(digits) != n) return false;
+      if (std::popcount(digits) != n) return none;
       std::vector<int> rest;
       for (int j = 0; j < 9; ++j)
         if (!(chosen >> j & 1) && (k.open[unit[j]] & digits)) rest.push_back(unit[j]);
-      if (rest.empty()) return false;
+      if (rest.empty()) return none;
       TStep step{n == 2 ? tqNakedPair : tqNakedTriple, {u}, CellsAt(u, chosen), digits, {}};
       Eliminate(k, rest, digits, step.eliminations);
-      if (step.eliminations.empty()) return false;
-      found = std::move(step);
-      return true;
+      return std::optional<TStep>(std::move(step));
     });
     if (found) return found;
   }
@@ -221,21 +233,19 @@ std::optional<TStep> HiddenSubset(const TCandidates& k, int n) {
       const int size = std::popcount(places[d]);
       if (size >= 2 && size <= n) few |= 1u << d;
     }
-    std::optional<TStep> found;
-    Subsets(few, n, 0, [&](unsigned digits) {
+    std::optional<TStep> found = FirstRemoving(few, n, [&](unsigned digits) {
+      std::optional<TStep> none;
       uint16_t cells = 0;
       for (unsigned s = digits; s; s &= s - 1) cells |= places[Low(s)];
-      if (std::popcount(cells) != n) return false;
+      if (std::popcount(cells) != n) return none;
       uint16_t held = 0;
       for (unsigned s = cells; s; s &= s - 1) held |= k.open[Units()[u][Low(s)]];
-      if (!(held & ~digits)) return false;  // the cells hold nothing else
+      if (!(held & ~digits)) return none;  // the cells hold nothing else
       const std::vector<int> pattern = CellsAt(u, cells);
       TStep step{
           n == 2 ? tqHiddenPair : tqHiddenTriple, {u}, pattern, static_cast<uint16_t>(digits), {}};
       Eliminate(k, pattern, static_cast<uint16_t>(kAll & ~digits), step.eliminations);
-      if (step.eliminations.empty()) return false;
-      found = std::move(step);
-      return true;
+      return std::optional<TStep>(std::move(step));
     });
     if (found) return found;
   }
@@ -255,16 +265,16 @@ std::optional<TStep> Fish(const TCandidates& k, int n) {
         const int size = std::popcount(places[i]);
         if (size >= 2 && size <= n) lines |= 1u << i;
       }
-      std::optional<TStep> found;
-      Subsets(lines, n, 0, [&](unsigned chosen) {
+      std::optional<TStep> found = FirstRemoving(lines, n, [&](unsigned chosen) {
+        std::optional<TStep> none;
         uint16_t across = 0;
         for (unsigned s = chosen; s; s &= s - 1) across |= places[Low(s)];
-        if (std::popcount(across) != n) return false;
+        if (std::popcount(across) != n) return none;
         // Nothing to remove unless another line has the digit on a covered one.
         bool removes = false;
         for (int i = 0; i < 9 && !removes; ++i)
           removes = !(chosen >> i & 1) && (Places(k, base + i, d) & across);
-        if (!removes) return false;
+        if (!removes) return none;
         TStep step{n == 2 ? tqXWing : tqSwordfish, {}, {}, Bit(d), {}};
         for (unsigned s = chosen; s; s &= s - 1) {
           step.units.push_back(base + Low(s));
@@ -277,9 +287,7 @@ std::optional<TStep> Fish(const TCandidates& k, int n) {
             if (!(chosen >> j & 1)) rest.push_back(Units()[cover + Low(s)][j]);
           Eliminate(k, rest, Bit(d), step.eliminations);
         }
-        if (step.eliminations.empty()) return false;
-        found = std::move(step);
-        return true;
+        return std::optional<TStep>(std::move(step));
       });
       if (found) return found;
     }
