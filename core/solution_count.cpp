@@ -15,8 +15,8 @@
 // fixes it (a hidden single; a box with one cell has its row with one cell
 // once the table has cut it). Across the digits, a band's cells with one
 // candidate are naked singles. When nothing moves, the search branches on a
-// cell with two candidates, which nearly always exists, or else the one with
-// the fewest.
+// cell with two candidates (nearly always there is one) whose digits have the
+// fewest places left, or else on the cell with the fewest candidates.
 #include "solution_count.h"
 
 #include <array>
@@ -89,6 +89,15 @@ constexpr std::array<uint32_t, 27> MakeBandPeers() {
   return t;
 }
 constexpr std::array<uint32_t, 27> kBandPeers = MakeBandPeers();
+
+// Set bits of a word, by halves: the portable build has no popcnt instruction
+// and std::popcount would call a library routine.
+constexpr int Bits(uint32_t w) {
+  w -= w >> 1 & 0x55555555u;
+  w = (w & 0x33333333u) + (w >> 2 & 0x33333333u);
+  w = (w + (w >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>(w * 0x01010101u >> 24);
+}
 
 struct TState {
   uint32_t cand[27];  // [3 * digit + band]: cells where digit (0..8) may go
@@ -219,10 +228,17 @@ class TCounter {
       return;
     }
     // A cell with two candidates splits the search in two halves; propagation
-    // leaves one in almost every state.
+    // leaves one in almost every state. Of those, the one whose digits have
+    // the fewest places left, nearest to settled; against the first pair
+    // found, this cuts the search on the bench's three hardest puzzles by a
+    // quarter to three quarters, for a few more nodes on qqwing's expert ones.
     int band = -1;
     uint32_t bit = 0;
-    for (int b = 0; b < 3 && !bit; ++b) {
+    int places[9];
+    for (int d = 0; d < 9; ++d)
+      places[d] = Bits(s.cand[3 * d]) + Bits(s.cand[3 * d + 1]) + Bits(s.cand[3 * d + 2]);
+    int bestScore = 1000;
+    for (int b = 0; b < 3; ++b) {
       uint32_t once = 0, twice = 0, thrice = 0;
       for (int d = 0; d < 9; ++d) {
         const uint32_t w = s.cand[3 * d + b];
@@ -230,8 +246,13 @@ class TCounter {
         twice |= once & w;
         once |= w;
       }
-      const uint32_t pairs = s.open[b] & twice & ~thrice;
-      if (pairs) band = b, bit = pairs & -pairs;
+      for (uint32_t pairs = s.open[b] & twice & ~thrice; pairs; pairs &= pairs - 1) {
+        const uint32_t cell = pairs & -pairs;
+        int score = 0;
+        for (int d = 0; d < 9; ++d)
+          if (s.cand[3 * d + b] & cell) score += places[d];
+        if (score < bestScore) bestScore = score, band = b, bit = cell;
+      }
     }
     if (!bit) {  // else the open cell with the fewest candidates
       int best = 10;
