@@ -26,6 +26,12 @@ namespace {
 
 constexpr uint32_t kBandCells = (1u << 27) - 1;
 constexpr uint32_t kColumn = 1u | 1u << 9 | 1u << 18;  // column 0 of a band
+constexpr uint32_t kBox = kColumn * 7;                 // box 0 of a band
+
+// The columns (9 bits) that have a cell of a band's word.
+constexpr uint32_t Fold(uint32_t w) {
+  return (w | w >> 9 | w >> 18) & 511;
+}
 
 // For a row's 9 bits: bit k set when box k of the band has a cell of it.
 constexpr std::array<uint8_t, 512> MakeRowBoxes() {
@@ -124,15 +130,35 @@ class TCounter {
         used[u] |= bit;
       }
     }
-    TState s;
-    for (uint32_t& w : s.cand) w = kBandCells;
-    for (uint32_t& w : s.open) w = kBandCells;
-    s.changed = 0;
+    // The givens of each digit and band, then at once what placing them one by
+    // one would leave: a digit keeps its givens and the open cells outside
+    // their rows, columns and boxes. The hint counts on boards that fill up
+    // as it goes, where this start is much of the work.
+    uint32_t given[27] = {}, taken[3] = {};
     for (int i = 0; i < 81; ++i)
       if (values[i]) {
         const int x = i / 9, y = i % 9;
-        Place(s, values[i] - 1, y / 3, 1u << (9 * (y % 3) + x));
+        const uint32_t bit = 1u << (9 * (y % 3) + x);
+        given[3 * (values[i] - 1) + y / 3] |= bit;
+        taken[y / 3] |= bit;
       }
+    TState s;
+    for (int d = 0; d < 9; ++d) {
+      uint32_t columns = 0;
+      for (int b = 0; b < 3; ++b) columns |= Fold(given[3 * d + b]);
+      for (int b = 0; b < 3; ++b) {
+        const uint32_t g = given[3 * d + b];
+        uint32_t shut = columns * kColumn;
+        for (int r = 0; r < 3; ++r)
+          if (g >> (9 * r) & 511) shut |= 511u << (9 * r);
+        const unsigned boxes = kRowBoxes[Fold(g)];
+        for (int k = 0; k < 3; ++k)
+          if (boxes >> k & 1) shut |= kBox << (3 * k);
+        s.cand[3 * d + b] = g | (kBandCells & ~shut & ~taken[b]);
+      }
+    }
+    for (int b = 0; b < 3; ++b) s.open[b] = kBandCells & ~taken[b];
+    s.changed = (1u << 27) - 1;
     Search(s);
     return found_;
   }
@@ -171,7 +197,7 @@ class TCounter {
     if (!w) return false;
     s.cand[3 * d + b] = w;  // the table gives a fixed point: no need to look again
     // A lone column of a box takes the column from the other bands.
-    const uint32_t lone = kLoneColumns[(w | w >> 9 | w >> 18) & 511];
+    const uint32_t lone = kLoneColumns[Fold(w)];
     if (lone) {
       const uint32_t columns = lone * kColumn;
       for (int o = 0; o < 3; ++o) {
