@@ -1,7 +1,22 @@
-// Candidate bitmasks with constraint propagation and backtracking: naked and
-// hidden singles run to a fixed point, then the open cell with the fewest
-// candidates is tried digit by digit. A state is small (one 16-bit mask a
-// cell), so a branch copies it instead of undoing moves.
+// Bit-parallel constraint propagation with backtracking.
+//
+// The board is three bands of three rows; a band's 27 cells fit one 32-bit
+// word, bit 9 * r + x for row r of the band (0..2) and column x (0..8). The
+// state is one such word per digit and band: the cells of the band where the
+// digit may still go, plus a word per band of the cells not yet fixed. So a
+// whole state is 30 words, and a branch copies it instead of undoing moves.
+//
+// Propagation works on a digit's band as a whole. Its 9 segments (a row's
+// three cells in a box) must hold the digit in a pattern of one segment per
+// row and per box, one of six; a table gives for each set of non-empty
+// segments the cells of the segments in some such pattern, which is pointing
+// and claiming in one look-up. A box whose digit is left in one column
+// claims that column from the other two bands. A row left with one cell
+// fixes it (a hidden single; a box with one cell has its row with one cell
+// once the table has cut it). Across the digits, a band's cells with one
+// candidate are naked singles. When nothing moves, the search branches on a
+// cell with two candidates (nearly always there is one) whose digits have the
+// fewest places left, or else on the cell with the fewest candidates.
 #include "solution_count.h"
 
 #include <array>
@@ -9,186 +24,295 @@
 
 namespace {
 
-constexpr uint16_t kAllDigits = 0x1FF;  // bit d - 1 stands for digit d
+constexpr uint32_t kBandCells = (1u << 27) - 1;
+constexpr uint32_t kColumn = 1u | 1u << 9 | 1u << 18;  // column 0 of a band
+constexpr uint32_t kBox = kColumn * 7;                 // box 0 of a band
 
-struct TTopology {
-  uint8_t peers[81][20];  // the other cells of the cell's row, column and box
-  uint8_t units[27][9];   // 9 columns, 9 rows, 9 boxes
-};
+// The columns (9 bits) that have a cell of a band's word.
+constexpr uint32_t Fold(uint32_t w) {
+  return (w | w >> 9 | w >> 18) & 511;
+}
 
-constexpr TTopology MakeTopology() {
-  TTopology t{};
-  for (int u = 0; u < 9; ++u)
-    for (int k = 0; k < 9; ++k) {
-      t.units[u][k] = static_cast<uint8_t>(9 * u + k);         // column X = u + 1
-      t.units[9 + u][k] = static_cast<uint8_t>(9 * k + u);     // row Y = u + 1
-      const int x = u / 3 * 3 + k / 3, y = u % 3 * 3 + k % 3;  // box u, cell k
-      t.units[18 + u][k] = static_cast<uint8_t>(9 * x + y);
+// For a row's 9 bits: bit k set when box k of the band has a cell of it.
+constexpr std::array<uint8_t, 512> MakeRowBoxes() {
+  std::array<uint8_t, 512> t{};
+  for (int m = 0; m < 512; ++m)
+    for (int k = 0; k < 3; ++k)
+      if (m >> (3 * k) & 7) t[m] |= static_cast<uint8_t>(1 << k);
+  return t;
+}
+constexpr std::array<uint8_t, 512> kRowBoxes = MakeRowBoxes();
+
+// For the non-empty segments of a digit's band (bit 3 * r + k for row r and
+// box k), the cells of the segments that take part in some placement of the
+// digit once per row and per box; 0 when there is none.
+constexpr std::array<uint32_t, 512> MakeKeep() {
+  constexpr int kPerms[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  std::array<uint32_t, 512> t{};
+  for (int s = 0; s < 512; ++s)
+    for (const auto& perm : kPerms) {
+      uint32_t segs = 0;
+      for (int r = 0; r < 3; ++r) segs |= 1u << (3 * r + perm[r]);
+      if ((segs & static_cast<uint32_t>(s)) != segs) continue;
+      for (int r = 0; r < 3; ++r) t[s] |= 7u << (9 * r + 3 * perm[r]);
     }
-  for (int c = 0; c < 81; ++c) {
-    const int x = c / 9, y = c % 9;
-    int n = 0;
-    for (int o = 0; o < 81; ++o) {
-      const int ox = o / 9, oy = o % 9;
-      const bool peer = ox == x || oy == y || (ox / 3 == x / 3 && oy / 3 == y / 3);
-      if (peer && o != c) t.peers[c][n++] = static_cast<uint8_t>(o);
+  return t;
+}
+constexpr std::array<uint32_t, 512> kKeep = MakeKeep();
+
+// For the columns a digit has in a band (9 bits), the columns that are the
+// only one of their box: the digit's column there is settled for all bands.
+constexpr std::array<uint16_t, 512> MakeLoneColumns() {
+  std::array<uint16_t, 512> t{};
+  for (int m = 0; m < 512; ++m)
+    for (int k = 0; k < 3; ++k) {
+      const int g = m >> (3 * k) & 7;
+      if (g && !(g & (g - 1))) t[m] |= static_cast<uint16_t>(g << (3 * k));
+    }
+  return t;
+}
+constexpr std::array<uint16_t, 512> kLoneColumns = MakeLoneColumns();
+
+// A row's 9 bits when exactly one is set, else 0.
+constexpr std::array<uint16_t, 512> MakeLoneCell() {
+  std::array<uint16_t, 512> t{};
+  for (int m = 1; m < 512; ++m)
+    if (!(m & (m - 1))) t[m] = static_cast<uint16_t>(m);
+  return t;
+}
+constexpr std::array<uint16_t, 512> kLoneCell = MakeLoneCell();
+
+// The other cells of a cell's row, box and column within its band.
+constexpr std::array<uint32_t, 27> MakeBandPeers() {
+  std::array<uint32_t, 27> t{};
+  for (int p = 0; p < 27; ++p) {
+    const int r = p / 9, x = p % 9;
+    for (int q = 0; q < 27; ++q) {
+      const int qr = q / 9, qx = q % 9;
+      if (q != p && (qr == r || qx == x || qx / 3 == x / 3)) t[p] |= 1u << q;
     }
   }
   return t;
 }
+constexpr std::array<uint32_t, 27> kBandPeers = MakeBandPeers();
 
-constexpr TTopology kTopology = MakeTopology();
-
-// The units of each cell as bits of a unit set.
-constexpr std::array<uint32_t, 81> MakeUnitBits() {
-  std::array<uint32_t, 81> bits{};
-  for (int c = 0; c < 81; ++c) {
-    const int x = c / 9, y = c % 9;
-    bits[c] = (1u << x) | (1u << (9 + y)) | (1u << (18 + x / 3 * 3 + y / 3));
-  }
-  return bits;
+// Set bits of a word, by halves: the portable build has no popcnt instruction
+// and std::popcount would call a library routine.
+constexpr int Bits(uint32_t w) {
+  w -= w >> 1 & 0x55555555u;
+  w = (w & 0x33333333u) + (w >> 2 & 0x33333333u);
+  w = (w + (w >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>(w * 0x01010101u >> 24);
 }
-constexpr std::array<uint32_t, 81> kUnitBits = MakeUnitBits();
-
-bool Single(uint16_t m) {
-  return (m & (m - 1)) == 0;
-}
-
-// Bits set in a 9-bit mask; a table, since the portable build has no popcnt.
-constexpr std::array<uint8_t, 512> MakeBitCounts() {
-  std::array<uint8_t, 512> counts{};
-  for (int m = 1; m < 512; ++m) counts[m] = static_cast<uint8_t>(counts[m >> 1] + (m & 1));
-  return counts;
-}
-constexpr std::array<uint8_t, 512> kBitCounts = MakeBitCounts();
 
 struct TState {
-  uint16_t cand[81];
-  uint8_t placed[81];  // the single candidate has been removed from the peers
-  uint32_t dirty;      // units (bits 0..26) that lost a candidate since last looked at
+  uint32_t cand[27];  // [3 * digit + band]: cells where digit (0..8) may go
+  uint32_t open[3];   // cells of each band without a fixed digit
+  uint32_t changed;   // bits 3 * digit + band of words to look at again
 };
-
-// The column, row and box (0..26, as kTopology.units) of a cell.
-constexpr std::array<int, 3> CellUnits(int c) {
-  const int x = c / 9, y = c % 9;
-  return {x, 9 + y, 18 + x / 3 * 3 + y / 3};
-}
 
 class TCounter {
  public:
   TCounter(int limit, std::vector<TPuzzle>* solutions) : limit_(limit), solutions_(solutions) {}
 
   int Count(const TPuzzle& values) {
-    // Digits used per column, row and box; a digit twice in a unit is a clash.
+    // A digit twice in a column, row or box is a clash; other states without
+    // a solution the search finds on its own.
     uint16_t used[27] = {};
-    for (int c = 0; c < 81; ++c) {
-      const int v = values[c];
+    for (int i = 0; i < 81; ++i) {
+      const int v = values[i];
       if (v == 0) continue;
       if (v > 9) return 0;
+      const int x = i / 9, y = i % 9;
       const uint16_t bit = static_cast<uint16_t>(1u << (v - 1));
-      for (const int u : CellUnits(c)) {
+      for (const int u : {x, 9 + y, 18 + x / 3 * 3 + y / 3}) {
         if (used[u] & bit) return 0;
         used[u] |= bit;
       }
     }
+    // The givens of each digit and band, then at once what placing them one by
+    // one would leave: a digit keeps its givens and the open cells outside
+    // their rows, columns and boxes. The hint counts on boards that fill up
+    // as it goes, where this start is much of the work.
+    uint32_t given[27] = {}, taken[3] = {};
+    for (int i = 0; i < 81; ++i)
+      if (values[i]) {
+        const int x = i / 9, y = i % 9;
+        const uint32_t bit = 1u << (9 * (y % 3) + x);
+        given[3 * (values[i] - 1) + y / 3] |= bit;
+        taken[y / 3] |= bit;
+      }
     TState s;
-    s.dirty = (1u << 27) - 1;
-    for (int c = 0; c < 81; ++c) {
-      const auto [col, row, box] = CellUnits(c);
-      s.placed[c] = values[c] != 0;
-      s.cand[c] = values[c]
-                      ? static_cast<uint16_t>(1u << (values[c] - 1))
-                      : static_cast<uint16_t>(kAllDigits & ~(used[col] | used[row] | used[box]));
-      if (s.cand[c] == 0) return 0;
+    for (int d = 0; d < 9; ++d) {
+      uint32_t columns = 0;
+      for (int b = 0; b < 3; ++b) columns |= Fold(given[3 * d + b]);
+      for (int b = 0; b < 3; ++b) {
+        const uint32_t g = given[3 * d + b];
+        uint32_t shut = columns * kColumn;
+        for (int r = 0; r < 3; ++r)
+          if (g >> (9 * r) & 511) shut |= 511u << (9 * r);
+        const unsigned boxes = kRowBoxes[Fold(g)];
+        for (int k = 0; k < 3; ++k)
+          if (boxes >> k & 1) shut |= kBox << (3 * k);
+        s.cand[3 * d + b] = g | (kBandCells & ~shut & ~taken[b]);
+      }
     }
-    // Open cells left with one candidate start the propagation.
-    for (int c = 0; c < 81; ++c)
-      if (!s.placed[c] && Single(s.cand[c]) && !Place(s, c)) return 0;
+    for (int b = 0; b < 3; ++b) s.open[b] = kBandCells & ~taken[b];
+    s.changed = (1u << 27) - 1;
     Search(s);
     return found_;
   }
 
  private:
-  // Removes the cell's digit from its peers, placing every peer that is left
-  // with one candidate in turn. False on a cell with no candidate left.
-  static bool Place(TState& s, int first) {
-    uint8_t stack[81];
-    int top = 0;
-    stack[top++] = static_cast<uint8_t>(first);
-    s.placed[first] = 1;
-    while (top > 0) {
-      const int c = stack[--top];
-      const uint16_t d = s.cand[c];
-      for (const uint8_t p : kTopology.peers[c]) {
-        if (!(s.cand[p] & d)) continue;
-        s.cand[p] &= static_cast<uint16_t>(~d);
-        s.dirty |= kUnitBits[p];
-        if (s.cand[p] == 0) return false;
-        if (Single(s.cand[p]) && !s.placed[p]) {
-          s.placed[p] = 1;
-          stack[top++] = p;
-        }
+  // Fixes digit d at the cell bit of band b: out of the cell's row, box and
+  // column for d, out of the cell for the other digits.
+  static void Place(TState& s, int d, int b, uint32_t bit) {
+    const int p = std::countr_zero(bit);
+    const uint32_t column = kColumn << (p % 9);
+    for (int o = 0; o < 3; ++o) s.cand[3 * d + o] &= ~column;
+    s.cand[3 * d + b] &= ~kBandPeers[p];
+    s.cand[3 * d + b] |= bit;
+    s.changed |= 7u << (3 * d);
+    Fix(s, d, b, bit);
+  }
+
+  // The cell bit of band b holds d: the other digits lose it.
+  static void Fix(TState& s, int d, int b, uint32_t bit) {
+    s.open[b] &= ~bit;
+    for (int e = 0; e < 9; ++e) {
+      uint32_t& w = s.cand[3 * e + b];
+      if (e == d || !(w & bit)) continue;
+      w &= ~bit;
+      s.changed |= 1u << (3 * e + b);
+    }
+  }
+
+  // Digit d in band b as a whole (the table, lone columns, hidden singles
+  // of rows). False on a contradiction.
+  static bool LookAtBand(TState& s, int d, int b) {
+    uint32_t w = s.cand[3 * d + b];
+    const unsigned segments =
+        kRowBoxes[w & 511] | kRowBoxes[w >> 9 & 511] << 3 | kRowBoxes[w >> 18] << 6;
+    w &= kKeep[segments];
+    if (!w) return false;
+    s.cand[3 * d + b] = w;  // the table gives a fixed point: no need to look again
+    // A lone column of a box takes the column from the other bands.
+    const uint32_t lone = kLoneColumns[Fold(w)];
+    if (lone) {
+      const uint32_t columns = lone * kColumn;
+      for (int o = 0; o < 3; ++o) {
+        uint32_t& other = s.cand[3 * d + o];
+        if (o == b || !(other & columns)) continue;
+        other &= ~columns;
+        s.changed |= 1u << (3 * d + o);
       }
     }
+    // Rows with one cell left that is still open: hidden singles.
+    uint32_t singles =
+        (kLoneCell[w & 511] | kLoneCell[w >> 9 & 511] << 9 | uint32_t{kLoneCell[w >> 18]} << 18) &
+        s.open[b];
+    for (; singles; singles &= singles - 1) Fix(s, d, b, singles & -singles);
     return true;
   }
 
-  // Hidden singles in every unit that lost a candidate, until none has.
-  // False on a contradiction.
+  // Runs the bands and the naked singles to a fixed point. False on a
+  // contradiction.
   static bool Propagate(TState& s) {
-    while (s.dirty) {
-      const int u = std::countr_zero(s.dirty);
-      s.dirty &= s.dirty - 1;
-      const auto& unit = kTopology.units[u];
-      uint16_t once = 0, twice = 0, done = 0;
-      for (const uint8_t c : unit) {
-        twice |= once & s.cand[c];
-        once |= s.cand[c];
-        done |= s.cand[c] & static_cast<uint16_t>(-s.placed[c]);  // branch-free
+    for (;;) {
+      while (s.changed) {
+        const int i = std::countr_zero(s.changed);
+        s.changed &= s.changed - 1;
+        if (!LookAtBand(s, i / 3, i % 3)) return false;
       }
-      if (once != kAllDigits) return false;  // a digit has no place left
-      // Digits with one place that is not yet placed; most units have none.
-      const uint16_t unique = once & static_cast<uint16_t>(~(twice | done));
-      if (!unique) continue;
-      for (const uint8_t c : unit) {
-        const uint16_t hit = s.cand[c] & unique;
-        if (!hit || s.placed[c]) continue;
-        if (!Single(hit)) return false;  // two digits need this one cell
-        s.cand[c] = hit;
-        s.dirty |= kUnitBits[c];
-        if (!Place(s, c)) return false;
+      bool placed = false;
+      for (int b = 0; b < 3; ++b) {
+        if (!s.open[b]) continue;
+        uint32_t once = 0, twice = 0;
+        for (int d = 0; d < 9; ++d) {
+          twice |= once & s.cand[3 * d + b];
+          once |= s.cand[3 * d + b];
+        }
+        if (s.open[b] & ~once) return false;  // an open cell without a candidate
+        for (uint32_t singles = s.open[b] & ~twice; singles; singles &= singles - 1) {
+          const uint32_t bit = singles & -singles;
+          int d = 0;
+          while (d < 9 && !(s.cand[3 * d + b] & bit)) ++d;
+          if (d == 9) return false;  // an earlier single of this pass took its last digit
+          Place(s, d, b, bit);
+          placed = true;
+        }
       }
+      if (!placed) return true;
     }
-    return true;
   }
 
   void Search(TState& s) {
     if (!Propagate(s)) return;
-    int best = -1, bestCount = 10;
-    for (int c = 0; c < 81; ++c) {
-      if (s.placed[c]) continue;
-      const int n = kBitCounts[s.cand[c]];
-      if (n < bestCount) {
-        best = c;
-        bestCount = n;
-        if (n == 2) break;
-      }
-    }
-    if (best < 0) {
+    if (!(s.open[0] | s.open[1] | s.open[2])) {
       ++found_;
       if (solutions_) solutions_->push_back(Values(s));
       return;
     }
-    for (uint16_t rest = s.cand[best]; rest && found_ < limit_; rest &= rest - 1) {
+    // A cell with two candidates splits the search in two halves; propagation
+    // leaves one in almost every state. Of those, the one whose digits have
+    // the fewest places left, nearest to settled; against the first pair
+    // found, this cuts the search on the bench's three hardest puzzles by a
+    // quarter to three quarters, for a few more nodes on qqwing's expert ones.
+    int band = -1;
+    uint32_t bit = 0;
+    int places[9];
+    for (int d = 0; d < 9; ++d)
+      places[d] = Bits(s.cand[3 * d]) + Bits(s.cand[3 * d + 1]) + Bits(s.cand[3 * d + 2]);
+    int bestScore = 1000;
+    for (int b = 0; b < 3; ++b) {
+      uint32_t once = 0, twice = 0, thrice = 0;
+      for (int d = 0; d < 9; ++d) {
+        const uint32_t w = s.cand[3 * d + b];
+        thrice |= twice & w;
+        twice |= once & w;
+        once |= w;
+      }
+      for (uint32_t pairs = s.open[b] & twice & ~thrice; pairs; pairs &= pairs - 1) {
+        const uint32_t cell = pairs & -pairs;
+        int score = 0;
+        for (int d = 0; d < 9; ++d)
+          if (s.cand[3 * d + b] & cell) score += places[d];
+        if (score < bestScore) bestScore = score, band = b, bit = cell;
+      }
+    }
+    if (!bit) {  // else the open cell with the fewest candidates
+      int best = 10;
+      for (int b = 0; b < 3; ++b)
+        for (uint32_t open = s.open[b]; open; open &= open - 1) {
+          const uint32_t cell = open & -open;
+          int n = 0;
+          for (int d = 0; d < 9; ++d) n += (s.cand[3 * d + b] & cell) != 0;
+          if (n < best) best = n, band = b, bit = cell;
+        }
+    }
+    int digits[9], n = 0;
+    for (int d = 0; d < 9; ++d)
+      if (s.cand[3 * d + band] & bit) digits[n++] = d;
+    for (int k = 0; k + 1 < n && found_ < limit_; ++k) {
       TState next = s;
-      next.cand[best] = rest & static_cast<uint16_t>(-rest);
-      if (Place(next, best)) Search(next);
+      Place(next, digits[k], band, bit);
+      Search(next);
+    }
+    // The last candidate needs no copy: the state is not used again.
+    if (found_ < limit_) {
+      Place(s, digits[n - 1], band, bit);
+      Search(s);
     }
   }
 
   static TPuzzle Values(const TState& s) {
-    TPuzzle values;
-    for (int c = 0; c < 81; ++c) values[c] = static_cast<uint8_t>(std::countr_zero(s.cand[c]) + 1);
+    TPuzzle values{};
+    for (int d = 0; d < 9; ++d)
+      for (int b = 0; b < 3; ++b)
+        for (uint32_t w = s.cand[3 * d + b]; w; w &= w - 1) {
+          const int p = std::countr_zero(w);
+          values[9 * (p % 9) + 3 * b + p / 9] = static_cast<uint8_t>(d + 1);
+        }
     return values;
   }
 
