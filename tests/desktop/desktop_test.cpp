@@ -363,11 +363,9 @@ class Desktop : public ::testing::Test {
   // What lies in the state folder before the game starts; nothing here.
   virtual void PrepareState() {}
 
-  // The game killed at once (kill -9), started again, and its game taken
-  // back with Ctrl+R as soon as the status line offers it.
-  State KilledAndResumed() {
-    EXPECT_EQ(Ask().Int("running"), 1) << "killed outside the wait";
-    game.Stop();
+  // The game started again after it ended, and its game taken back with
+  // Ctrl+R as soon as the status line offers it.
+  State StartedAgainAndResumed() {
     sent = 0;
     game.Start({LOMIZA_PROBE}, displayName);
     EXPECT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }));
@@ -376,6 +374,13 @@ class Desktop : public ::testing::Test {
     MoveTo(Where("ImPlansza"));
     Chord({XK_Control_L}, XK_r);
     return Settled();
+  }
+
+  // The game killed at once (kill -9) inside a wait, then as above.
+  State KilledAndResumed() {
+    EXPECT_EQ(Ask().Int("running"), 1) << "killed outside the wait";
+    game.Stop();
+    return StartedAgainAndResumed();
   }
 
   // Polls until cell (x, y) shows digit d; the moment it did.
@@ -687,14 +692,7 @@ TEST_F(Desktop, AKilledGameComesBackWithCtrlR) {
   // give it a moment, as a player reaching for the plug would.
   std::this_thread::sleep_for(1000ms);
   game.Stop();
-  sent = 0;
-  game.Start({LOMIZA_PROBE}, displayName);
-  ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }));
-  ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
-  EXPECT_EQ(StatusLine(), "Ctrl+R: wróć do przerwanej gry");
-  MoveTo(Where("ImPlansza"));
-  Chord({XK_Control_L}, XK_r);
-  const State back = Settled();
+  const State back = StartedAgainAndResumed();
   EXPECT_EQ(back.fields.at("values"), played.fields.at("values"));
   EXPECT_EQ(back.fields.at("givens"), played.fields.at("givens"));
   EXPECT_EQ(back.Cursor(), played.Cursor());
@@ -820,14 +818,7 @@ TEST_F(Desktop, ASecondWindowNeverTakesNorOverwritesTheFirstOnesGame) {
   EXPECT_EQ(game.WaitForExit(kPatience), 0);
   game.Stop();
 
-  sent = 0;
-  game.Start({LOMIZA_PROBE}, displayName);
-  ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }));
-  ASSERT_TRUE(Poll([this](const State&) { return !StatusLine().empty(); }));
-  EXPECT_EQ(StatusLine(), "Ctrl+R: wróć do przerwanej gry");
-  MoveTo(Where("ImPlansza"));
-  Chord({XK_Control_L}, XK_r);
-  const State back = Settled();
+  const State back = StartedAgainAndResumed();
   EXPECT_EQ(back.fields.at("values"), played.fields.at("values"));
   EXPECT_EQ(back.Cursor(), played.Cursor());
 }
