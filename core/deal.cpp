@@ -19,7 +19,7 @@ bool SuitsLevel(int level, TGrade grade) {
   switch (level) {
     case 1: return grade == grSingles;
     case 2: return grade <= grFishWings;
-    default: return grade >= grPairs && grade <= grBeyond;
+    default: return grade >= grPairs && grade <= grForcing;
   }
 }
 

@@ -339,11 +339,69 @@ TGrade GradeOfTechnique(TTechnique technique) {
     case tqLastInUnit:
     case tqHiddenSingle:
     case tqNakedSingle: return grSingles;
+    case tqPointing:
+    case tqClaiming:
+    case tqNakedPair:
+    case tqHiddenPair:
+    case tqNakedTriple:
+    case tqHiddenTriple: return grPairs;
     case tqXWing:
     case tqXYWing:
-    case tqSwordfish: return grFishWings;
-    default: return grPairs;
+    case tqSwordfish:
+    case tqXYZWing:
+    case tqSkyscraper:
+    case tqTwoStringKite:
+    case tqTurbotFish: return grFishWings;
+    case tqSimpleColouring:
+    case tqRemotePair:
+    case tqXChain:
+    case tqXYChain:
+    case tqUniqueRectangle1:
+    case tqUniqueRectangle2:
+    case tqBugPlusOne:
+    case tqAlternatingChain:
+    case tqAlsXz: return grChains;
+    case tqCellForcing:
+    case tqUnitForcing:
+    case tqNishio:
+    case tqDynamicForcing: return grForcing;
   }
+  return grForcing;
+}
+
+int RatingOfTechnique(TTechnique technique) {
+  switch (technique) {
+    case tqLastInUnit: return 10;
+    case tqHiddenSingle: return 15;
+    case tqNakedSingle: return 23;
+    case tqPointing: return 26;
+    case tqClaiming: return 28;
+    case tqNakedPair: return 30;
+    case tqHiddenPair: return 34;
+    case tqNakedTriple: return 36;
+    case tqHiddenTriple: return 40;
+    case tqXWing: return 32;
+    case tqXYWing: return 42;
+    case tqSwordfish: return 38;
+    case tqXYZWing: return 44;
+    case tqSkyscraper: return 40;
+    case tqTwoStringKite: return 41;
+    case tqTurbotFish: return 42;
+    case tqSimpleColouring: return 45;
+    case tqRemotePair: return 45;
+    case tqUniqueRectangle1: return 45;
+    case tqUniqueRectangle2: return 46;
+    case tqBugPlusOne: return 56;
+    case tqXChain: return 66;
+    case tqXYChain: return 68;
+    case tqAlternatingChain: return 70;
+    case tqAlsXz: return 75;
+    case tqCellForcing: return 80;
+    case tqUnitForcing: return 82;
+    case tqNishio: return 85;
+    case tqDynamicForcing: return 90;
+  }
+  return 90;
 }
 
 TCandidates TCandidates::Of(const TPuzzle& grid) {
@@ -406,15 +464,37 @@ TGrade GradeOf(const TPuzzle& grid) {
   TCandidates k = TCandidates::Of(grid);
   TGrade grade = grSingles;
   while (!Solved(k)) {
-    if (Stuck(k)) return grBeyond;
+    if (Stuck(k)) return grForcing;
     if (std::optional<TStep> single = FindSingle(k)) {
       k.Place(single->cell, single->digit);
     } else if (std::optional<TStep> elimination = FindElimination(k)) {
       grade = std::max(grade, GradeOfTechnique(elimination->technique));
       k.Apply(elimination->eliminations);
     } else {
-      return grBeyond;
+      return grForcing;
     }
   }
   return grade;
+}
+
+TPuzzleGrade RateOf(const TPuzzle& grid) {
+  if (CountSolutions(grid, 2) != 1) return {};
+  TCandidates k = TCandidates::Of(grid);
+  TPuzzleGrade rated{grSingles, 0};
+  auto take = [&rated](const TStep& step) {
+    rated.grade = std::max(rated.grade, GradeOfTechnique(step.technique));
+    rated.rating = std::max(rated.rating, RatingOfTechnique(step.technique));
+  };
+  while (!Solved(k)) {
+    if (std::optional<TStep> single = Stuck(k) ? std::nullopt : FindSingle(k)) {
+      take(*single);
+      k.Place(single->cell, single->digit);
+    } else if (std::optional<TStep> elimination = Stuck(k) ? std::nullopt : FindElimination(k)) {
+      take(*elimination);
+      k.Apply(elimination->eliminations);
+    } else {
+      return {grForcing, RatingOfTechnique(tqDynamicForcing)};
+    }
+  }
+  return rated;
 }

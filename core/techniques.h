@@ -27,19 +27,41 @@ enum TTechnique : int32_t {
   tqXWing,         // a digit in two rows (columns) on the same two columns (rows)
   tqXYWing,        // a two-candidate cell and two of its peers closing on a digit
   tqSwordfish,     // the same over three rows (columns)
+  // past the fish: wings, single-digit patterns, uniqueness, chains, forcing
+  tqXYZWing,           // a three-candidate cell and two two-candidate peers closing on a digit
+  tqSkyscraper,        // a digit's two conjugate pairs in parallel lines, one end shared in line
+  tqTwoStringKite,     // a digit's conjugate pairs in a row and a column, joined in a box
+  tqTurbotFish,        // a digit's two conjugate pairs joined by a weak link
+  tqSimpleColouring,   // a digit's conjugate chains coloured in two colours
+  tqRemotePair,        // a chain of cells holding the same two candidates
+  tqXChain,            // one digit, strong and weak links alternating
+  tqXYChain,           // two-candidate cells, each link a cell's other digit
+  tqUniqueRectangle1,  // four cells of two boxes that would hold two digits both ways
+  tqUniqueRectangle2,  // the same with one extra digit in both roof cells
+  tqBugPlusOne,        // every open cell but one holds two candidates
+  tqAlternatingChain,  // any digits, strong and weak links alternating, grouped nodes too
+  tqAlsXz,             // two almost locked sets joined by a restricted common digit
+  tqCellForcing,       // every candidate of a cell leads to the same conclusion
+  tqUnitForcing,       // every place of a digit in a unit leads to the same conclusion
+  tqNishio,            // a candidate that, assumed, leads to a contradiction
+  tqDynamicForcing,    // forcing chains that branch and join (nets)
 };
 
 // What a puzzle needs at the least, hardest technique on its easiest path.
 enum TGrade : int32_t {
   grSingles,    // singles only
   grPairs,      // pairs, triples and locked candidates
-  grFishWings,  // X-Wing, Swordfish, XY-Wing
-  grBeyond,     // more than these techniques
+  grFishWings,  // fish, wings and the single-digit patterns
+  grChains,     // colouring, chains, uniqueness, almost locked sets
+  grForcing,    // forcing chains and nets
   grSeveral,    // several solutions
 };
 
 // The grade a technique belongs to.
 TGrade GradeOfTechnique(TTechnique technique);
+// Where a technique stands on the one ladder of difficulty, in tenths
+// (singles from 10, chains around 65, nets up to 96).
+int RatingOfTechnique(TTechnique technique);
 
 struct TElimination {
   int cell;
@@ -47,14 +69,31 @@ struct TElimination {
   friend bool operator==(const TElimination&, const TElimination&) = default;
 };
 
+// One node of a chain: a candidate, or a grouped node (a digit's cells of a
+// box within one row or column), and how it follows from the node before it.
+// A strong link: if the node before is false, this one is true. A weak link:
+// if the node before is true, this one is false. The first node's flag says
+// whether the chain starts by taking it as false (strong) or true (weak).
+struct TLink {
+  int cell;  // the node's cell; for a group, its first cell
+  int digit;
+  bool strong;
+  std::vector<int> group;  // a group's other cells, in rising order; empty for one cell
+  friend bool operator==(const TLink&, const TLink&) = default;
+};
+using TChain = std::vector<TLink>;
+
 struct TStep {
   TTechnique technique;
-  std::vector<int> units;                  // the units the reasoning runs in
+  std::vector<int> units;                  // the units the reasoning runs in; a fish's base lines
   std::vector<int> pattern;                // the cells that make the pattern
   uint16_t digits = 0;                     // bit d for each digit of the pattern
   std::vector<TElimination> eliminations;  // empty for a placement
   int cell = -1;                           // the placement the step leads to: cell and digit
   int digit = 0;
+  std::vector<int> cover{};        // a fish's cover lines; empty for other steps
+  TChain chain{};                  // a chain's links in order; empty where none
+  std::vector<TChain> branches{};  // a forcing step's branches, each a chain
 };
 
 // Candidates of the empty cells, as left by the grid's digits and by the
@@ -84,3 +123,13 @@ std::vector<TStep> NextHint(const TPuzzle& grid);
 // (callers check for none first), otherwise by solving it with the easiest
 // step at every turn.
 TGrade GradeOf(const TPuzzle& grid);
+
+// A puzzle's grade with its number on the ladder, in tenths: the rating of
+// the hardest step on the easiest path. grSeveral (rating 0) unless the
+// puzzle has exactly one solution.
+struct TPuzzleGrade {
+  TGrade grade = grSeveral;
+  int rating = 0;
+  friend bool operator==(const TPuzzleGrade&, const TPuzzleGrade&) = default;
+};
+TPuzzleGrade RateOf(const TPuzzle& grid);

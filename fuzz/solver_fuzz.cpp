@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!inTheWay.empty()) FUZZ_CHECK(CountSolutions(repaired, 1) == 1);
     return 0;
   }
-  if (count == 1) FUZZ_CHECK(GradeOf(grid) <= grBeyond);
+  if (count == 1) FUZZ_CHECK(GradeOf(grid) <= grForcing);
 
   for (int hints = (mode >> 3 & 7) + 1; hints > 0; --hints) {
     const std::vector<TStep> steps = NextHint(grid);

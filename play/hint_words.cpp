@@ -143,7 +143,8 @@ QString GradeName(TGrade grade) {
     case grSingles: return "same pojedyncze";
     case grPairs: return "pary i blokady";
     case grFishWings: return "ryby i skrzydła";
-    case grBeyond: return "poza technikami";
+    case grChains: return "łańcuchy";
+    case grForcing: return "łańcuchy wymuszające";
     default: return "kilka rozwiązań";
   }
 }
