@@ -3,41 +3,33 @@
 // on the open cell with the fewest digits left, that counts what it changes.
 #include "solver.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace {
 
-constexpr uint16_t kAll = 0x3FE;  // bits 1..9
-
+// Taken row by row from the top, each row left to right, cells come in the
+// order along every unit.
 std::array<TUnit, 27> MakeUnits() {
   std::array<TUnit, 27> units{};
-  for (int i = 0; i < 9; ++i)
-    for (int j = 0; j < 9; ++j) {
-      units[i][j] = static_cast<uint8_t>(9 * j + i);      // row i + 1
-      units[9 + i][j] = static_cast<uint8_t>(9 * i + j);  // column i + 1
-      const int bx = i % 3 * 3 + j / 3, by = i / 3 * 3 + j % 3;
-      units[18 + i][j] = static_cast<uint8_t>(9 * bx + by);  // box i + 1
+  std::array<int, 27> filled{};
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const int cell = 9 * x + y;
+      for (int u : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)})
+        units[u][filled[u]++] = static_cast<uint8_t>(cell);
     }
-  for (TUnit& u : units)
-    std::sort(u.begin(), u.end(), [](int a, int b) {
-      return a % 9 != b % 9 ? a % 9 < b % 9 : a < b;  // along the unit: top row first
-    });
   return units;
 }
 
-// The digits held by each row, column and box, kept as cells are set.
+// The digits held by each unit, kept as cells are set.
 struct TUsed {
-  uint16_t row[9] = {}, col[9] = {}, box[9] = {};
+  uint16_t unit[27] = {};
 
   uint16_t Free(int cell) const {
-    return kAll & ~(row[cell % 9] | col[cell / 9] | box[BoxOf(cell)]);
+    return kAllDigits & ~(unit[RowUnit(cell)] | unit[ColumnUnit(cell)] | unit[BoxUnit(cell)]);
   }
   void Toggle(int cell, int digit) {
-    const uint16_t bit = static_cast<uint16_t>(1u << digit);
-    row[cell % 9] ^= bit;
-    col[cell / 9] ^= bit;
-    box[BoxOf(cell)] ^= bit;
+    for (int u : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)}) unit[u] ^= DigitBit(digit);
   }
 };
 
@@ -105,7 +97,8 @@ const std::array<TPeers, 81>& Peers() {
 }
 
 bool Sees(int a, int b) {
-  return a != b && (a % 9 == b % 9 || a / 9 == b / 9 || BoxOf(a) == BoxOf(b));
+  return a != b &&
+         (RowUnit(a) == RowUnit(b) || ColumnUnit(a) == ColumnUnit(b) || BoxOf(a) == BoxOf(b));
 }
 
 TPuzzle PuzzleOf(const TBoard& board) {

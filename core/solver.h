@@ -4,7 +4,8 @@
 // digit, the player's) is the caller's to say.
 //
 // Units are numbered 0..26: rows 1..9 are 0..8, columns 1..9 are 9..17 and
-// boxes 1..9 (row by row from the top left) are 18..26.
+// boxes 1..9 (row by row from the top left) are 18..26. Every file of the
+// core names a cell's units and the digits through the helpers below.
 #pragma once
 
 #include <array>
@@ -20,6 +21,28 @@ constexpr TCellPos CellPos(int cell) {
 constexpr int BoxOf(int cell) {
   return cell % 9 / 3 * 3 + cell / 27;  // 0..8, row by row
 }
+
+// The unit numbers of a cell's row, column and box.
+constexpr int RowUnit(int cell) {
+  return cell % 9;
+}
+constexpr int ColumnUnit(int cell) {
+  return 9 + cell / 9;
+}
+constexpr int BoxUnit(int cell) {
+  return 18 + BoxOf(cell);
+}
+constexpr bool InUnit(int cell, int unit) {
+  return unit < 9    ? RowUnit(cell) == unit
+         : unit < 18 ? ColumnUnit(cell) == unit
+                     : BoxUnit(cell) == unit;
+}
+
+// Digits as bit sets: bit d for digit d, so the nine digits are bits 1..9.
+constexpr uint16_t DigitBit(int digit) {
+  return static_cast<uint16_t>(1u << digit);
+}
+constexpr uint16_t kAllDigits = 0x3FE;
 
 // The nine cells of each unit, in rising order along it.
 using TUnit = std::array<uint8_t, 9>;

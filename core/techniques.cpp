@@ -5,17 +5,12 @@
 // are unions of such sets.
 #include "techniques.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
 
-constexpr uint16_t kAll = 0x3FE;
-
-constexpr uint16_t Bit(int d) {
-  return static_cast<uint16_t>(1u << d);
-}
-
-int Low(unsigned bits) {
+int Low(uint64_t bits) {
   return std::countr_zero(bits);
 }
 
@@ -24,7 +19,7 @@ uint16_t Places(const TCandidates& k, int unit, int digit) {
   uint16_t places = 0;
   const TUnit& cells = Units()[unit];
   for (int j = 0; j < 9; ++j)
-    if (k.open[cells[j]] & Bit(digit)) places |= static_cast<uint16_t>(1u << j);
+    if (k.open[cells[j]] & DigitBit(digit)) places |= static_cast<uint16_t>(1u << j);
   return places;
 }
 
@@ -32,23 +27,8 @@ uint16_t Places(const TCandidates& k, int unit, int digit) {
 uint16_t Present(const TCandidates& k, int unit) {
   uint16_t present = 0;
   for (int c : Units()[unit])
-    if (k.grid[c]) present |= Bit(k.grid[c]);
+    if (k.grid[c]) present |= DigitBit(k.grid[c]);
   return present;
-}
-
-int RowUnit(int cell) {
-  return cell % 9;
-}
-int ColumnUnit(int cell) {
-  return 9 + cell / 9;
-}
-int BoxUnit(int cell) {
-  return 18 + BoxOf(cell);
-}
-bool InUnit(int cell, int unit) {
-  return unit < 9    ? RowUnit(cell) == unit
-         : unit < 18 ? ColumnUnit(cell) == unit
-                     : BoxUnit(cell) == unit;
 }
 
 // The cells named by a set of places along a unit.
@@ -112,7 +92,7 @@ std::optional<TStep> LastInUnit(const TCandidates& k) {
     int empty = -1, count = 0;
     for (int c : Units()[u])
       if (!k.grid[c]) empty = c, ++count;
-    const uint16_t missing = kAll & ~Present(k, u);
+    const uint16_t missing = kAllDigits & ~Present(k, u);
     if (count != 1 || std::popcount(missing) != 1 || !(k.open[empty] & missing)) continue;
     TStep step{tqLastInUnit, {u}, {}, missing, {}, empty, Low(missing)};
     for (int c : Units()[u])
@@ -127,14 +107,14 @@ std::optional<TStep> HiddenSingle(const TCandidates& k) {
     const int u = (i + 18) % 27;  // boxes first, then rows, then columns
     const uint16_t present = Present(k, u);
     for (int d = 1; d <= 9; ++d) {
-      if (present & Bit(d)) continue;
+      if (present & DigitBit(d)) continue;
       const uint16_t places = Places(k, u, d);
       if (std::popcount(places) != 1) continue;
       const int cell = CellsAt(u, places)[0];
       std::vector<int> others;
       for (int c : Units()[u])
         if (c != cell && !k.grid[c]) others.push_back(c);
-      return TStep{tqHiddenSingle, {u}, Blockers(k, others, d), Bit(d), {}, cell, d};
+      return TStep{tqHiddenSingle, {u}, Blockers(k, others, d), DigitBit(d), {}, cell, d};
     }
   }
   return std::nullopt;
@@ -144,7 +124,7 @@ std::optional<TStep> NakedSingle(const TCandidates& k) {
   for (int c = 0; c < 81; ++c) {
     if (k.grid[c] || std::popcount(k.open[c]) != 1) continue;
     const int d = Low(k.open[c]);
-    TStep step{tqNakedSingle, {RowUnit(c), ColumnUnit(c), BoxUnit(c)}, {}, Bit(d), {}, c, d};
+    TStep step{tqNakedSingle, {RowUnit(c), ColumnUnit(c), BoxUnit(c)}, {}, DigitBit(d), {}, c, d};
     // One cell for each other digit, to show why it cannot stand here.
     for (int other = 1; other <= 9; ++other) {
       if (other == d) continue;
@@ -171,7 +151,7 @@ std::optional<TStep> Locked(const TCandidates& k, bool pointing) {
   for (int u = pointing ? 18 : 0; u < (pointing ? 27 : 18); ++u) {
     const uint16_t present = Present(k, u);
     for (int d = 1; d <= 9; ++d) {
-      if (present & Bit(d)) continue;
+      if (present & DigitBit(d)) continue;
       const uint16_t places = Places(k, u, d);
       if (std::popcount(places) < 2) continue;
       const int first = Units()[u][Low(places)];
@@ -183,10 +163,10 @@ std::optional<TStep> Locked(const TCandidates& k, bool pointing) {
         if (!inside) continue;
         std::vector<int> rest;
         for (int c : Units()[t])
-          if (!InUnit(c, u) && (k.open[c] & Bit(d))) rest.push_back(c);
+          if (!InUnit(c, u) && (k.open[c] & DigitBit(d))) rest.push_back(c);
         if (rest.empty()) continue;
-        TStep step{pointing ? tqPointing : tqClaiming, {u, t}, CellsAt(u, places), Bit(d), {}};
-        Eliminate(k, rest, Bit(d), step.eliminations);
+        TStep step{pointing ? tqPointing : tqClaiming, {u, t}, CellsAt(u, places), DigitBit(d), {}};
+        Eliminate(k, rest, DigitBit(d), step.eliminations);
         return step;
       }
     }
@@ -244,7 +224,7 @@ std::optional<TStep> HiddenSubset(const TCandidates& k, int n) {
       const std::vector<int> pattern = CellsAt(u, cells);
       TStep step{
           n == 2 ? tqHiddenPair : tqHiddenTriple, {u}, pattern, static_cast<uint16_t>(digits), {}};
-      Eliminate(k, pattern, static_cast<uint16_t>(kAll & ~digits), step.eliminations);
+      Eliminate(k, pattern, static_cast<uint16_t>(kAllDigits & ~digits), step.eliminations);
       return std::optional<TStep>(std::move(step));
     });
     if (found) return found;
@@ -275,17 +255,17 @@ std::optional<TStep> Fish(const TCandidates& k, int n) {
         for (int i = 0; i < 9 && !removes; ++i)
           removes = !(chosen >> i & 1) && (Places(k, base + i, d) & across);
         if (!removes) return none;
-        TStep step{n == 2 ? tqXWing : tqSwordfish, {}, {}, Bit(d), {}};
+        TStep step{n == 2 ? tqXWing : tqSwordfish, {}, {}, DigitBit(d), {}};
         for (unsigned s = chosen; s; s &= s - 1) {
           step.units.push_back(base + Low(s));
           for (int c : CellsAt(base + Low(s), places[Low(s)])) step.pattern.push_back(c);
         }
         for (unsigned s = across; s; s &= s - 1) {
-          step.units.push_back(cover + Low(s));
+          step.cover.push_back(cover + Low(s));
           std::vector<int> rest;
           for (int j = 0; j < 9; ++j)
             if (!(chosen >> j & 1)) rest.push_back(Units()[cover + Low(s)][j]);
-          Eliminate(k, rest, Bit(d), step.eliminations);
+          Eliminate(k, rest, DigitBit(d), step.eliminations);
         }
         return std::optional<TStep>(std::move(step));
       });
@@ -320,6 +300,478 @@ std::optional<TStep> XYWing(const TCandidates& k) {
   return std::nullopt;
 }
 
+// --- past the fish ---
+
+// A set of cells, bit c for cell c.
+struct TCellSet {
+  uint64_t lo = 0, hi = 0;  // cells 0..63 and 64..80
+
+  void Add(int c) { (c < 64 ? lo : hi) |= uint64_t{1} << (c & 63); }
+  bool Empty() const { return !(lo | hi); }
+  TCellSet operator&(TCellSet o) const { return {lo & o.lo, hi & o.hi}; }
+  TCellSet Without(TCellSet o) const { return {lo & ~o.lo, hi & ~o.hi}; }
+  bool Within(TCellSet o) const { return Without(o).Empty(); }
+  std::vector<int> Cells() const {
+    std::vector<int> out;
+    for (uint64_t w = lo; w; w &= w - 1) out.push_back(Low(w));
+    for (uint64_t w = hi; w; w &= w - 1) out.push_back(64 + Low(w));
+    return out;
+  }
+};
+
+constexpr TCellSet kEveryCell{~uint64_t{0}, (uint64_t{1} << 17) - 1};
+
+const std::array<TCellSet, 81>& PeerSets() {
+  static const std::array<TCellSet, 81> sets = [] {
+    std::array<TCellSet, 81> all{};
+    for (int c = 0; c < 81; ++c)
+      for (int p : Peers()[c]) all[c].Add(p);
+    return all;
+  }();
+  return sets;
+}
+
+TLink Node(int cell, int digit, bool strong) {
+  return {cell, digit, strong, {}};
+}
+
+// Removes digits from every cell that sees all of cells.
+void EliminateSeenByAll(const TCandidates& k, std::initializer_list<int> cells, uint16_t digits,
+                        std::vector<TElimination>& out) {
+  const int first = *cells.begin();
+  for (int c : Peers()[first]) {
+    bool all = true;
+    for (int other : cells) all = all && (other == first || Sees(c, other));
+    if (all)
+      for (unsigned hit = k.open[c] & digits; hit; hit &= hit - 1) out.push_back({c, Low(hit)});
+  }
+}
+
+// The unit two cells that see each other share: a row or column before a box.
+int SharedUnit(int a, int b) {
+  if (RowUnit(a) == RowUnit(b)) return RowUnit(a);
+  if (ColumnUnit(a) == ColumnUnit(b)) return ColumnUnit(a);
+  return BoxUnit(a);
+}
+
+// A pivot of three candidates and two peers of two of them each, sharing
+// one digit z: whichever the pivot takes, it or a pincer is z, so z leaves
+// every cell that sees all three.
+std::optional<TStep> XYZWing(const TCandidates& k) {
+  for (int pivot = 0; pivot < 81; ++pivot) {
+    const uint16_t xyz = k.open[pivot];
+    if (std::popcount(xyz) != 3) continue;
+    for (int a : Peers()[pivot]) {
+      if (std::popcount(k.open[a]) != 2 || (k.open[a] & ~xyz)) continue;
+      for (int b : Peers()[pivot]) {
+        if (b <= a || std::popcount(k.open[b]) != 2 || (k.open[b] & ~xyz) || k.open[b] == k.open[a])
+          continue;
+        const uint16_t z = k.open[a] & k.open[b];
+        TStep step{tqXYZWing, {}, {pivot, a, b}, xyz, {}};
+        EliminateSeenByAll(k, {pivot, a, b}, z, step.eliminations);
+        if (!step.eliminations.empty()) return step;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A digit's conjugate pair: its only two places in a unit.
+struct TStrongLink {
+  int a, b, unit;
+};
+
+// Each pair of cells once, in the first unit where it is conjugate (rows,
+// then columns, then boxes).
+std::vector<TStrongLink> StrongLinks(const TCandidates& k, int digit) {
+  std::vector<TStrongLink> links;
+  for (int u = 0; u < 27; ++u) {
+    const uint16_t places = Places(k, u, digit);
+    if (std::popcount(places) != 2) continue;
+    const int a = Units()[u][Low(places)], b = Units()[u][Low(places & (places - 1))];
+    if (std::none_of(links.begin(), links.end(),
+                     [&](const TStrongLink& l) { return l.a == a && l.b == b; }))
+      links.push_back({a, b, u});
+  }
+  return links;
+}
+
+// What two strong links joined by a weak one are called, by their units:
+// two parallel lines joined across (a skyscraper), a row and a column joined
+// in a box (a kite), anything else (a turbot fish).
+TTechnique ShapeOf(int first, int weak, int second) {
+  const auto line = [](int u) { return u < 18; };
+  const auto row = [](int u) { return u < 9; };
+  if (line(first) && line(second) && line(weak) && row(first) == row(second) &&
+      row(weak) != row(first))
+    return tqSkyscraper;
+  if (line(first) && line(second) && row(first) != row(second) && !line(weak))
+    return tqTwoStringKite;
+  return tqTurbotFish;
+}
+
+// Two conjugate pairs of a digit, A = B and C = D, with B seeing C: A false
+// makes B true, C false and D true, so A or D holds the digit and every cell
+// that sees both loses it.
+std::optional<TStep> TwoStrongLinks(const TCandidates& k, TTechnique technique) {
+  for (int d = 1; d <= 9; ++d) {
+    const std::vector<TStrongLink> links = StrongLinks(k, d);
+    for (size_t i = 0; i < links.size(); ++i)
+      for (size_t j = i + 1; j < links.size(); ++j)
+        for (int ends = 0; ends < 4; ++ends) {
+          const TStrongLink &p = links[i], &q = links[j];
+          const int a = ends & 1 ? p.b : p.a, b = ends & 1 ? p.a : p.b;
+          const int c = ends & 2 ? q.b : q.a, e = ends & 2 ? q.a : q.b;
+          if (a == c || a == e || b == c || b == e || !Sees(b, c)) continue;
+          const int weak = SharedUnit(b, c);
+          if (ShapeOf(p.unit, weak, q.unit) != technique) continue;
+          TStep step{technique, {p.unit, weak, q.unit}, {a, b, c, e}, DigitBit(d), {}};
+          EliminateSeenByAll(k, {a, e}, DigitBit(d), step.eliminations);
+          if (step.eliminations.empty()) continue;
+          step.chain = {Node(a, d, true), Node(b, d, true), Node(c, d, false), Node(e, d, true)};
+          return step;
+        }
+  }
+  return std::nullopt;
+}
+
+// The shortest path between two cells of a graph given by its neighbours,
+// from a search that starts at from: parent[c] is the cell before c.
+std::vector<int> PathTo(const std::array<int8_t, 81>& parent, int to) {
+  std::vector<int> path;
+  for (int c = to; c >= 0; c = parent[c]) path.push_back(c);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+// Breadth first from a cell over the cells where linked says two cells are
+// joined: each cell's distance (-1 where unreached) and the cell before it.
+template <typename Linked>
+void Reach(int from, const std::vector<int>& cells, const Linked& linked,
+           std::array<int8_t, 81>& distance, std::array<int8_t, 81>& parent) {
+  distance.fill(-1);
+  parent.fill(-1);
+  int queue[81], head = 0, tail = 0;
+  distance[from] = 0;
+  queue[tail++] = from;
+  while (head < tail) {
+    const int c = queue[head++];
+    for (int n : cells)
+      if (distance[n] < 0 && linked(c, n)) {
+        distance[n] = static_cast<int8_t>(distance[c] + 1);
+        parent[n] = static_cast<int8_t>(c);
+        queue[tail++] = n;
+      }
+  }
+}
+
+// A digit's conjugate pairs joined into clusters, each cluster's cells in
+// two colours that alternate along every pair: one colour holds the digit.
+// Two cells of one colour that see each other make that colour false (a
+// wrap); a cell that sees both colours cannot hold the digit (a trap). The
+// chain is the shortest path through the cluster that shows it.
+std::optional<TStep> SimpleColouring(const TCandidates& k) {
+  for (int d = 1; d <= 9; ++d) {
+    const std::vector<TStrongLink> links = StrongLinks(k, d);
+    std::array<uint32_t, 81> joined{};  // bit i: the cell is in link i (27 links at most)
+    for (size_t i = 0; i < links.size(); ++i) {
+      joined[links[i].a] |= 1u << i;
+      joined[links[i].b] |= 1u << i;
+    }
+    const auto linked = [&](int a, int b) { return (joined[a] & joined[b]) != 0; };
+    std::vector<int> everyCell;
+    for (int c = 0; c < 81; ++c)
+      if (joined[c]) everyCell.push_back(c);
+    std::array<bool, 81> done{};
+    for (int start : everyCell) {
+      if (done[start]) continue;
+      std::array<int8_t, 81> distance, parent;
+      Reach(start, everyCell, linked, distance, parent);
+      std::vector<int> cluster;
+      for (int c : everyCell)
+        if (distance[c] >= 0) cluster.push_back(c), done[c] = true;
+      if (cluster.size() < 3) continue;
+      // The best pair: a wrap before a trap, then the shortest path.
+      int bestFrom = -1, bestTo = -1, bestLength = 99;
+      bool bestWrap = false;
+      for (int from : cluster) {
+        Reach(from, cluster, linked, distance, parent);
+        for (int to : cluster) {
+          const int length = distance[to];
+          if (to == from || (bestWrap && length >= bestLength)) continue;
+          if (length % 2 == 0 && Sees(from, to)) {
+            if (!bestWrap || length < bestLength)
+              bestFrom = from, bestTo = to, bestLength = length, bestWrap = true;
+          } else if (length % 2 == 1 && !bestWrap && length < bestLength) {
+            std::vector<TElimination> trapped;
+            EliminateSeenByAll(k, {from, to}, DigitBit(d), trapped);
+            if (!trapped.empty()) bestFrom = from, bestTo = to, bestLength = length;
+          }
+        }
+      }
+      if (bestFrom < 0) continue;
+      Reach(bestFrom, cluster, linked, distance, parent);
+      const std::vector<int> path = PathTo(parent, bestTo);
+      TStep step{tqSimpleColouring, {}, path, DigitBit(d), {}};
+      for (size_t i = 0; i + 1 < path.size(); ++i)
+        step.units.push_back(SharedUnit(path[i], path[i + 1]));
+      if (bestWrap) {
+        // Taken as true, the first cell makes the last true too, and it sees it.
+        for (size_t i = 0; i < path.size(); ++i)
+          step.chain.push_back(Node(path[i], d, i > 0 && i % 2 == 0));
+        step.chain.push_back(Node(bestFrom, d, false));
+        step.units.push_back(SharedUnit(bestTo, bestFrom));
+        for (int c : cluster)
+          if (distance[c] % 2 == 0) step.eliminations.push_back({c, d});
+      } else {
+        // Taken as false, the first cell makes the last true: one of them is.
+        for (size_t i = 0; i < path.size(); ++i)
+          step.chain.push_back(Node(path[i], d, i == 0 || i % 2 == 1));
+        EliminateSeenByAll(k, {bestFrom, bestTo}, DigitBit(d), step.eliminations);
+      }
+      return step;
+    }
+  }
+  return std::nullopt;
+}
+
+// Cells that all hold the same two candidates, each seeing the next: along
+// the chain they alternate, so its two ends an odd number of links apart
+// hold one digit each, and any cell that sees both loses both digits. The
+// chain's links show it for the lower digit (the other is the same with the
+// digits swapped); a chain of one link is a naked pair's and is left to it.
+std::optional<TStep> RemotePair(const TCandidates& k) {
+  for (int first = 0; first < 81; ++first) {
+    const uint16_t pair = k.open[first];
+    if (std::popcount(pair) != 2) continue;
+    if (std::find(k.open.begin(), k.open.begin() + first, pair) != k.open.begin() + first)
+      continue;  // this pair's cells were looked at from an earlier one
+    std::vector<int> cells;
+    for (int c = first; c < 81; ++c)
+      if (k.open[c] == pair) cells.push_back(c);
+    if (cells.size() < 4) continue;
+    const auto linked = [](int a, int b) { return Sees(a, b); };
+    std::array<int8_t, 81> distance, parent;
+    int bestFrom = -1, bestTo = -1, bestLength = 99;
+    for (int from : cells) {
+      Reach(from, cells, linked, distance, parent);
+      for (int to : cells) {
+        const int length = distance[to];
+        if (length < 3 || length % 2 == 0 || length >= bestLength) continue;
+        std::vector<TElimination> seen;
+        EliminateSeenByAll(k, {from, to}, pair, seen);
+        if (!seen.empty()) bestFrom = from, bestTo = to, bestLength = length;
+      }
+    }
+    if (bestFrom < 0) continue;
+    Reach(bestFrom, cells, linked, distance, parent);
+    const std::vector<int> path = PathTo(parent, bestTo);
+    const int a = Low(pair), b = Low(pair & (pair - 1));
+    TStep step{tqRemotePair, {}, path, pair, {}};
+    for (size_t i = 0; i < path.size(); ++i) {
+      const int in = i % 2 == 0 ? a : b;
+      step.chain.push_back(Node(path[i], in, i == 0));        // taken as false
+      step.chain.push_back(Node(path[i], a + b - in, true));  // so the cell's other digit
+    }
+    EliminateSeenByAll(k, {bestFrom, bestTo}, pair, step.eliminations);
+    return step;
+  }
+  return std::nullopt;
+}
+
+// Calls visit with the four cells of each rectangle of open cells over two
+// rows, two columns and exactly two boxes: top left, top right, bottom
+// left, bottom right.
+template <typename Visit>
+std::optional<TStep> Rectangles(const TCandidates& k, const Visit& visit) {
+  for (int y1 = 0; y1 < 9; ++y1)
+    for (int y2 = y1 + 1; y2 < 9; ++y2)
+      for (int x1 = 0; x1 < 9; ++x1)
+        for (int x2 = x1 + 1; x2 < 9; ++x2) {
+          if ((y1 / 3 == y2 / 3) == (x1 / 3 == x2 / 3)) continue;
+          const std::array<int, 4> cells{9 * x1 + y1, 9 * x2 + y1, 9 * x1 + y2, 9 * x2 + y2};
+          if (std::any_of(cells.begin(), cells.end(), [&](int c) { return !k.open[c]; })) continue;
+          if (std::optional<TStep> step = visit(cells)) return step;
+        }
+  return std::nullopt;
+}
+
+TStep RectangleStep(TTechnique technique, const std::array<int, 4>& cells, uint16_t digits) {
+  TStep step{technique,
+             {RowUnit(cells[0]), RowUnit(cells[3]), ColumnUnit(cells[0]), ColumnUnit(cells[3])},
+             std::vector<int>(cells.begin(), cells.end()),
+             digits,
+             {}};
+  std::sort(step.pattern.begin(), step.pattern.end());
+  return step;
+}
+
+// Three cells of a rectangle hold just {a, b}: were the fourth one of them
+// too, a and b could swap around it and the puzzle would have two
+// solutions, so it loses both.
+std::optional<TStep> UniqueRectangle1(const TCandidates& k) {
+  return Rectangles(k, [&](const std::array<int, 4>& cells) -> std::optional<TStep> {
+    for (int roof = 0; roof < 4; ++roof) {
+      const uint16_t pair = k.open[cells[(roof + 1) % 4]];
+      if (std::popcount(pair) != 2) continue;
+      bool floor = true;
+      for (int i = 0; i < 4; ++i)
+        if (i != roof) floor = floor && k.open[cells[i]] == pair;
+      if (!floor || (k.open[cells[roof]] & pair) != pair) continue;
+      TStep step = RectangleStep(tqUniqueRectangle1, cells, pair);
+      Eliminate(k, {cells[roof]}, pair, step.eliminations);
+      return step;
+    }
+    return std::nullopt;
+  });
+}
+
+// Two cells of a rectangle hold just {a, b} and the other two {a, b, z}:
+// one of those two is z, else the rectangle could swap, so z leaves every
+// cell that sees both.
+std::optional<TStep> UniqueRectangle2(const TCandidates& k) {
+  return Rectangles(k, [&](const std::array<int, 4>& cells) -> std::optional<TStep> {
+    for (int i = 0; i < 4; ++i)
+      for (int j = i + 1; j < 4; ++j) {
+        const uint16_t pair = k.open[cells[i]];
+        if (std::popcount(pair) != 2 || k.open[cells[j]] != pair) continue;
+        int roofs[2], n = 0;
+        for (int r = 0; r < 4; ++r)
+          if (r != i && r != j) roofs[n++] = cells[r];
+        const uint16_t roof = k.open[roofs[0]];
+        if (roof != k.open[roofs[1]] || std::popcount(roof) != 3 || (roof & pair) != pair) continue;
+        TStep step = RectangleStep(tqUniqueRectangle2, cells, roof);
+        EliminateSeenByAll(k, {roofs[0], roofs[1]}, roof & ~pair, step.eliminations);
+        if (!step.eliminations.empty()) return step;
+      }
+    return std::nullopt;
+  });
+}
+
+// Whether every digit missing from a unit has exactly two places in it.
+bool EveryDigitTwice(const TCandidates& k) {
+  for (int u = 0; u < 27; ++u) {
+    const uint16_t present = Present(k, u);
+    for (int d = 1; d <= 9; ++d)
+      if (!(present & DigitBit(d)) && std::popcount(Places(k, u, d)) != 2) return false;
+  }
+  return true;
+}
+
+// Every open cell but one holds two candidates, the one holds three. Without
+// the right one of its three, every digit would have two places in every
+// unit, a board of two solutions or none: the cell keeps that digit alone.
+// The step's digit set is the digit kept.
+std::optional<TStep> BugPlusOne(const TCandidates& k) {
+  int odd = -1;
+  for (int c = 0; c < 81; ++c) {
+    const int n = std::popcount(k.open[c]);
+    if (k.grid[c] || n == 2) continue;
+    if (n != 3 || odd >= 0) return std::nullopt;
+    odd = c;
+  }
+  if (odd < 0) return std::nullopt;
+  for (unsigned ds = k.open[odd]; ds; ds &= ds - 1) {
+    const int d = Low(ds);
+    TCandidates without = k;
+    without.open[odd] &= static_cast<uint16_t>(~DigitBit(d));
+    if (!EveryDigitTwice(without)) continue;
+    TStep step{tqBugPlusOne, {RowUnit(odd), ColumnUnit(odd), BoxUnit(odd)}, {odd}, DigitBit(d), {}};
+    Eliminate(k, {odd}, without.open[odd], step.eliminations);
+    return step;
+  }
+  return std::nullopt;
+}
+
+// An almost locked set: n cells of one unit with n + 1 candidates between
+// them. Should it lose one digit, the others are all placed in it.
+struct TAls {
+  int unit;
+  TCellSet cells;
+  uint16_t digits;
+  std::array<TCellSet, 10> holding;  // by digit: its cells that hold it
+  std::array<TCellSet, 10> seeing;   // by digit: the cells that see all of those
+};
+
+// Every almost locked set, smallest first; a box's set within one row or
+// column is that line's.
+std::vector<TAls> AlmostLockedSets(const TCandidates& k) {
+  std::vector<TAls> sets;
+  for (int u = 0; u < 27; ++u) {
+    const TUnit& unit = Units()[u];
+    unsigned open = 0;
+    for (int j = 0; j < 9; ++j)
+      if (k.open[unit[j]]) open |= 1u << j;
+    for (unsigned chosen = open; chosen; chosen = (chosen - 1) & open) {
+      uint16_t digits = 0;
+      for (unsigned s = chosen; s; s &= s - 1) digits |= k.open[unit[Low(s)]];
+      if (std::popcount(digits) != std::popcount(chosen) + 1) continue;
+      const std::vector<int> cells = CellsAt(u, chosen);
+      const auto along = [&](auto lineOf) {
+        return std::all_of(cells.begin(), cells.end(),
+                           [&](int c) { return lineOf(c) == lineOf(cells[0]); });
+      };
+      if (u >= 18 && (along(RowUnit) || along(ColumnUnit))) continue;
+      TAls als{u, {}, digits, {}, {}};
+      for (int c : cells) {
+        als.cells.Add(c);
+        for (unsigned ds = k.open[c]; ds; ds &= ds - 1) als.holding[Low(ds)].Add(c);
+      }
+      for (unsigned ds = digits; ds; ds &= ds - 1) {
+        als.seeing[Low(ds)] = kEveryCell;
+        for (int c : als.holding[Low(ds)].Cells())
+          als.seeing[Low(ds)] = als.seeing[Low(ds)] & PeerSets()[c];
+      }
+      sets.push_back(als);
+    }
+  }
+  std::stable_sort(sets.begin(), sets.end(), [](const TAls& a, const TAls& b) {
+    return std::popcount(a.digits) < std::popcount(b.digits);
+  });
+  return sets;
+}
+
+// Two almost locked sets A and B sharing a digit x whose every place in A
+// sees every place in B (restricted: at most one of them holds x), and
+// another digit z. One of them is without x, so it holds z: z leaves every
+// cell that sees all of z's places in both. The chain: A without z holds x,
+// so B is without x and holds z.
+std::optional<TStep> AlsXz(const TCandidates& k) {
+  const std::vector<TAls> sets = AlmostLockedSets(k);
+  std::array<TCellSet, 10> withDigit{};
+  for (int c = 0; c < 81; ++c)
+    for (unsigned ds = k.open[c]; ds; ds &= ds - 1) withDigit[Low(ds)].Add(c);
+  const auto group = [](TCellSet cells, int digit, bool strong) {
+    std::vector<int> all = cells.Cells();
+    TLink link = Node(all[0], digit, strong);
+    link.group.assign(all.begin() + 1, all.end());
+    return link;
+  };
+  for (size_t i = 0; i < sets.size(); ++i)
+    for (size_t j = i + 1; j < sets.size(); ++j) {
+      const TAls &a = sets[i], &b = sets[j];
+      const uint16_t common = a.digits & b.digits;
+      if (std::popcount(common) < 2 || !(a.cells & b.cells).Empty()) continue;
+      for (unsigned xs = common; xs; xs &= xs - 1) {
+        const int x = Low(xs);
+        if (!a.holding[x].Within(b.seeing[x])) continue;
+        for (unsigned zs = common & ~DigitBit(x); zs; zs &= zs - 1) {
+          const int z = Low(zs);
+          const TCellSet targets = a.seeing[z] & b.seeing[z] & withDigit[z];
+          if (targets.Empty()) continue;
+          TStep step{tqAlsXz, {a.unit, b.unit}, a.cells.Cells(), 0, {}};
+          for (int c : b.cells.Cells()) step.pattern.push_back(c);
+          step.digits = DigitBit(x) | DigitBit(z);
+          for (int c : targets.Cells()) step.eliminations.push_back({c, z});
+          step.chain = {group(a.holding[z], z, true), group(a.holding[x], x, true),
+                        group(b.holding[x], x, false), group(b.holding[z], z, true)};
+          return step;
+        }
+      }
+    }
+  return std::nullopt;
+}
+
 bool Stuck(const TCandidates& k) {
   for (int c = 0; c < 81; ++c)
     if (!k.grid[c] && !k.open[c]) return true;
@@ -334,116 +786,95 @@ bool Solved(const TCandidates& k) {
 
 }  // namespace
 
-TGrade GradeOfTechnique(TTechnique technique) {
-  switch (technique) {
-    case tqLastInUnit:
-    case tqHiddenSingle:
-    case tqNakedSingle: return grSingles;
-    case tqPointing:
-    case tqClaiming:
-    case tqNakedPair:
-    case tqHiddenPair:
-    case tqNakedTriple:
-    case tqHiddenTriple: return grPairs;
-    case tqXWing:
-    case tqXYWing:
-    case tqSwordfish:
-    case tqXYZWing:
-    case tqSkyscraper:
-    case tqTwoStringKite:
-    case tqTurbotFish: return grFishWings;
-    case tqSimpleColouring:
-    case tqRemotePair:
-    case tqXChain:
-    case tqXYChain:
-    case tqUniqueRectangle1:
-    case tqUniqueRectangle2:
-    case tqBugPlusOne:
-    case tqAlternatingChain:
-    case tqAlsXz: return grChains;
-    case tqCellForcing:
-    case tqUnitForcing:
-    case tqNishio:
-    case tqDynamicForcing: return grForcing;
-  }
-  return grForcing;
-}
-
-int RatingOfTechnique(TTechnique technique) {
-  switch (technique) {
-    case tqLastInUnit: return 10;
-    case tqHiddenSingle: return 15;
-    case tqNakedSingle: return 23;
-    case tqPointing: return 26;
-    case tqClaiming: return 28;
-    case tqNakedPair: return 30;
-    case tqHiddenPair: return 34;
-    case tqNakedTriple: return 36;
-    case tqHiddenTriple: return 40;
-    case tqXWing: return 32;
-    case tqXYWing: return 42;
-    case tqSwordfish: return 38;
-    case tqXYZWing: return 44;
-    case tqSkyscraper: return 40;
-    case tqTwoStringKite: return 41;
-    case tqTurbotFish: return 42;
-    case tqSimpleColouring: return 45;
-    case tqRemotePair: return 45;
-    case tqUniqueRectangle1: return 45;
-    case tqUniqueRectangle2: return 46;
-    case tqBugPlusOne: return 56;
-    case tqXChain: return 66;
-    case tqXYChain: return 68;
-    case tqAlternatingChain: return 70;
-    case tqAlsXz: return 75;
-    case tqCellForcing: return 80;
-    case tqUnitForcing: return 82;
-    case tqNishio: return 85;
-    case tqDynamicForcing: return 90;
-  }
-  return 90;
-}
-
 TCandidates TCandidates::Of(const TPuzzle& grid) {
   TCandidates k;
   k.grid = grid;
-  for (int c = 0; c < 81; ++c) k.open[c] = grid[c] ? 0 : kAll;
+  for (int c = 0; c < 81; ++c) k.open[c] = grid[c] ? 0 : kAllDigits;
   for (int c = 0; c < 81; ++c)
     if (grid[c])
-      for (int p : Peers()[c]) k.open[p] &= static_cast<uint16_t>(~Bit(grid[c]));
+      for (int p : Peers()[c]) k.open[p] &= static_cast<uint16_t>(~DigitBit(grid[c]));
   return k;
 }
 
 void TCandidates::Place(int cell, int digit) {
   grid[cell] = static_cast<uint8_t>(digit);
   open[cell] = 0;
-  for (int p : Peers()[cell]) open[p] &= static_cast<uint16_t>(~Bit(digit));
+  for (int p : Peers()[cell]) open[p] &= static_cast<uint16_t>(~DigitBit(digit));
 }
 
 void TCandidates::Apply(const std::vector<TElimination>& eliminations) {
-  for (const TElimination& e : eliminations) open[e.cell] &= static_cast<uint16_t>(~Bit(e.digit));
+  for (const TElimination& e : eliminations)
+    open[e.cell] &= static_cast<uint16_t>(~DigitBit(e.digit));
+}
+
+namespace {
+
+constexpr TTechniqueRow Row(TTechnique technique, TFinder find, bool needsOneSolution = false) {
+  return {technique, GradeOfTechnique(technique), RatingOfTechnique(technique), find,
+          needsOneSolution};
+}
+
+// The solver's idea of difficulty: a new technique is one row, put where its
+// rating says.
+constexpr TTechniqueRow kTable[] = {
+    Row(tqLastInUnit, LastInUnit),
+    Row(tqHiddenSingle, HiddenSingle),
+    Row(tqNakedSingle, NakedSingle),
+    Row(tqPointing, [](const TCandidates& k) { return Locked(k, true); }),
+    Row(tqClaiming, [](const TCandidates& k) { return Locked(k, false); }),
+    Row(tqNakedPair, [](const TCandidates& k) { return NakedSubset(k, 2); }),
+    Row(tqXWing, [](const TCandidates& k) { return Fish(k, 2); }),
+    Row(tqHiddenPair, [](const TCandidates& k) { return HiddenSubset(k, 2); }),
+    Row(tqNakedTriple, [](const TCandidates& k) { return NakedSubset(k, 3); }),
+    Row(tqSwordfish, [](const TCandidates& k) { return Fish(k, 3); }),
+    Row(tqHiddenTriple, [](const TCandidates& k) { return HiddenSubset(k, 3); }),
+    Row(tqSkyscraper, [](const TCandidates& k) { return TwoStrongLinks(k, tqSkyscraper); }),
+    Row(tqTwoStringKite, [](const TCandidates& k) { return TwoStrongLinks(k, tqTwoStringKite); }),
+    Row(tqXYWing, XYWing),
+    Row(tqTurbotFish, [](const TCandidates& k) { return TwoStrongLinks(k, tqTurbotFish); }),
+    Row(tqXYZWing, XYZWing),
+    Row(tqSimpleColouring, SimpleColouring),
+    Row(tqRemotePair, RemotePair),
+    Row(tqUniqueRectangle1, UniqueRectangle1, true),
+    Row(tqUniqueRectangle2, UniqueRectangle2, true),
+    Row(tqBugPlusOne, BugPlusOne, true),
+    Row(tqAlsXz, AlsXz),
+};
+
+constexpr bool InRatingOrder() {
+  for (size_t i = 1; i < std::size(kTable); ++i)
+    if (kTable[i - 1].rating > kTable[i].rating) return false;
+  return true;
+}
+static_assert(InRatingOrder(), "the table of techniques is tried in the order of their rating");
+
+// The first step, in the table's order, of the singles' rows or of the
+// others' on these candidates.
+std::optional<TStep> FirstStep(const TCandidates& k, bool singles) {
+  for (const TTechniqueRow& row : kTable) {
+    if ((row.grade == grSingles) != singles || (row.needsOneSolution && !k.oneSolution)) continue;
+    if (std::optional<TStep> step = row.find(k)) return step;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const TTechniqueRow> TechniqueTable() {
+  return kTable;
 }
 
 std::optional<TStep> FindSingle(const TCandidates& k) {
-  if (auto step = LastInUnit(k)) return step;
-  if (auto step = HiddenSingle(k)) return step;
-  return NakedSingle(k);
+  return FirstStep(k, true);
 }
 
 std::optional<TStep> FindElimination(const TCandidates& k) {
-  if (auto step = Locked(k, true)) return step;
-  if (auto step = Locked(k, false)) return step;
-  if (auto step = NakedSubset(k, 2)) return step;
-  if (auto step = HiddenSubset(k, 2)) return step;
-  if (auto step = NakedSubset(k, 3)) return step;
-  if (auto step = HiddenSubset(k, 3)) return step;
-  if (auto step = Fish(k, 2)) return step;
-  if (auto step = XYWing(k)) return step;
-  return Fish(k, 3);
+  return FirstStep(k, false);
 }
 
-std::vector<TStep> NextHint(const TPuzzle& grid) {
+std::vector<TStep> NextHint(const TPuzzle& grid, bool oneSolution) {
   TCandidates k = TCandidates::Of(grid);
+  k.oneSolution = oneSolution;
   std::vector<TStep> steps;
   while (!Stuck(k) && !Solved(k)) {
     if (std::optional<TStep> single = FindSingle(k)) {
@@ -460,26 +891,13 @@ std::vector<TStep> NextHint(const TPuzzle& grid) {
 }
 
 TGrade GradeOf(const TPuzzle& grid) {
-  if (CountSolutions(grid, 2) != 1) return grSeveral;
-  TCandidates k = TCandidates::Of(grid);
-  TGrade grade = grSingles;
-  while (!Solved(k)) {
-    if (Stuck(k)) return grForcing;
-    if (std::optional<TStep> single = FindSingle(k)) {
-      k.Place(single->cell, single->digit);
-    } else if (std::optional<TStep> elimination = FindElimination(k)) {
-      grade = std::max(grade, GradeOfTechnique(elimination->technique));
-      k.Apply(elimination->eliminations);
-    } else {
-      return grForcing;
-    }
-  }
-  return grade;
+  return RateOf(grid).grade;
 }
 
 TPuzzleGrade RateOf(const TPuzzle& grid) {
   if (CountSolutions(grid, 2) != 1) return {};
   TCandidates k = TCandidates::Of(grid);
+  k.oneSolution = true;
   TPuzzleGrade rated{grSingles, 0};
   auto take = [&rated](const TStep& step) {
     rated.grade = std::max(rated.grade, GradeOfTechnique(step.technique));

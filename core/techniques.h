@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "solver.h"
@@ -17,7 +18,7 @@ enum TTechnique : int32_t {
   tqLastInUnit,    // the last empty cell of a unit
   tqHiddenSingle,  // a digit with one place left in a unit
   tqNakedSingle,   // a cell with one candidate left
-  // eliminations, in the order they are tried
+  // eliminations (tried in the order of their rating, RatingOfTechnique)
   tqPointing,      // a digit of a box confined to one row or column
   tqClaiming,      // a digit of a row or column confined to one box
   tqNakedPair,     // two cells of a unit with the same two candidates
@@ -57,11 +58,80 @@ enum TGrade : int32_t {
   grSeveral,    // several solutions
 };
 
-// The grade a technique belongs to.
-TGrade GradeOfTechnique(TTechnique technique);
+// The grade a technique belongs to. A switch without a default: a new
+// technique without its grade does not compile.
+constexpr TGrade GradeOfTechnique(TTechnique technique) {
+  switch (technique) {
+    case tqLastInUnit:
+    case tqHiddenSingle:
+    case tqNakedSingle: return grSingles;
+    case tqPointing:
+    case tqClaiming:
+    case tqNakedPair:
+    case tqHiddenPair:
+    case tqNakedTriple:
+    case tqHiddenTriple: return grPairs;
+    case tqXWing:
+    case tqXYWing:
+    case tqSwordfish:
+    case tqXYZWing:
+    case tqSkyscraper:
+    case tqTwoStringKite:
+    case tqTurbotFish: return grFishWings;
+    case tqSimpleColouring:
+    case tqRemotePair:
+    case tqXChain:
+    case tqXYChain:
+    case tqUniqueRectangle1:
+    case tqUniqueRectangle2:
+    case tqBugPlusOne:
+    case tqAlternatingChain:
+    case tqAlsXz: return grChains;
+    case tqCellForcing:
+    case tqUnitForcing:
+    case tqNishio:
+    case tqDynamicForcing: return grForcing;
+  }
+  return grForcing;
+}
+
 // Where a technique stands on the one ladder of difficulty, in tenths
-// (singles from 10, chains around 65, nets up to 96).
-int RatingOfTechnique(TTechnique technique);
+// (singles from 10, chains around 65, nets up to 96). Techniques are tried
+// in this order.
+constexpr int RatingOfTechnique(TTechnique technique) {
+  switch (technique) {
+    case tqLastInUnit: return 10;
+    case tqHiddenSingle: return 15;
+    case tqNakedSingle: return 23;
+    case tqPointing: return 26;
+    case tqClaiming: return 28;
+    case tqNakedPair: return 30;
+    case tqXWing: return 32;
+    case tqHiddenPair: return 34;
+    case tqNakedTriple: return 36;
+    case tqSwordfish: return 38;
+    case tqHiddenTriple: return 40;
+    case tqSkyscraper: return 40;
+    case tqTwoStringKite: return 41;
+    case tqXYWing: return 42;
+    case tqTurbotFish: return 42;
+    case tqXYZWing: return 44;
+    case tqSimpleColouring: return 45;
+    case tqRemotePair: return 45;
+    case tqUniqueRectangle1: return 45;
+    case tqUniqueRectangle2: return 46;
+    case tqBugPlusOne: return 56;
+    case tqXChain: return 66;
+    case tqXYChain: return 68;
+    case tqAlternatingChain: return 70;
+    case tqAlsXz: return 75;
+    case tqCellForcing: return 80;
+    case tqUnitForcing: return 82;
+    case tqNishio: return 85;
+    case tqDynamicForcing: return 90;
+  }
+  return 90;
+}
 
 struct TElimination {
   int cell;
@@ -85,7 +155,8 @@ using TChain = std::vector<TLink>;
 
 struct TStep {
   TTechnique technique;
-  std::vector<int> units;                  // the units the reasoning runs in; a fish's base lines
+  std::vector<int>
+      units;  // the units the reasoning runs in, in a chain's order; a fish's base lines
   std::vector<int> pattern;                // the cells that make the pattern
   uint16_t digits = 0;                     // bit d for each digit of the pattern
   std::vector<TElimination> eliminations;  // empty for a placement
@@ -101,11 +172,34 @@ struct TStep {
 struct TCandidates {
   TPuzzle grid{};
   std::array<uint16_t, 81> open{};  // bit d: digit d is still possible; 0 on filled cells
+  // The grid is known to have exactly one solution (a deal, a locked puzzle
+  // the counter found unique): only then may a step rest on there being no
+  // second one (unique rectangles, BUG+1).
+  bool oneSolution = false;
 
   static TCandidates Of(const TPuzzle& grid);
   void Place(int cell, int digit);
   void Apply(const std::vector<TElimination>& eliminations);
 };
+
+// A technique's finder: the first pattern of the technique on these
+// candidates that removes something (or places a digit), or none.
+using TFinder = std::optional<TStep> (*)(const TCandidates&);
+
+// One row of the solver's table: a technique, its grade and rating, and its
+// finder. A row whose technique rests on there being one solution is tried
+// only on candidates known to have one.
+struct TTechniqueRow {
+  TTechnique technique;
+  TGrade grade;
+  int rating;
+  TFinder find;
+  bool needsOneSolution;
+};
+
+// Every technique the solver knows, in the order it tries them: by rating,
+// singles first.
+std::span<const TTechniqueRow> TechniqueTable();
 
 // The easiest single on these candidates: units before lone candidates, so
 // the last cell of a unit and a digit's one place are found first.
@@ -117,11 +211,13 @@ std::optional<TStep> FindElimination(const TCandidates& candidates);
 // eliminations needed first (each carrying the placement they lead to), and
 // the single they open last. Empty when no technique applies. The grid is
 // taken to have a solution; a step on a grid without one may be wrong.
-std::vector<TStep> NextHint(const TPuzzle& grid);
+// oneSolution: the grid is known to have exactly one (see TCandidates).
+std::vector<TStep> NextHint(const TPuzzle& grid, bool oneSolution = false);
 
 // The grade of a puzzle: grSeveral unless it has exactly one solution
 // (callers check for none first), otherwise by solving it with the easiest
-// step at every turn.
+// step at every turn, the uniqueness techniques among them since the count
+// has just found the one solution.
 TGrade GradeOf(const TPuzzle& grid);
 
 // A puzzle's grade with its number on the ladder, in tenths: the rating of

@@ -82,6 +82,16 @@ std::vector<TCellPos> ReasonOf(const std::vector<TStep>& steps) {
   return reasons;
 }
 
+// The digits of the given (or locked) cells.
+TPuzzle GivensOf(const TBoard& board) {
+  TPuzzle givens{};
+  for (int c = 0; c < 81; ++c) {
+    const TCell& cell = board.Cells[c / 9][c % 9];
+    if (cell.Given && cell.Filled && IsDigit(cell.Value)) givens[c] = uint8_t(cell.Value);
+  }
+  return givens;
+}
+
 // The open cell with the fewest candidates, the first one X outer.
 int FewestCandidates(const TPuzzle& grid) {
   const TCandidates k = TCandidates::Of(grid);
@@ -111,7 +121,9 @@ void ShowNewHint() {
       Stand(InTheWayWords(pending.out, Board), pending.out, {});
     return;
   }
-  const std::vector<TStep> steps = NextHint(now);
+  // A deal, or a locked puzzle of one solution: its givens are known to have one.
+  const std::vector<TStep> steps =
+      NextHint(now, count == 1 && CountSolutions(GivensOf(Board), 2) == 1);
   if (!steps.empty()) {
     pending.cell = CellPos(steps.back().cell);
     pending.digit = steps.back().digit;
@@ -172,11 +184,7 @@ void DropHint() {
 }
 
 void SayPuzzleCheck() {
-  TPuzzle givens{};
-  for (int c = 0; c < 81; ++c) {
-    const TCell& cell = Board.Cells[c / 9][c % 9];
-    if (cell.Given && cell.Filled && IsDigit(cell.Value)) givens[c] = uint8_t(cell.Value);
-  }
+  const TPuzzle givens = GivensOf(Board);
   const int count = CountSolutions(givens, 2);
   DropHint();
   Stand(PuzzleCheckWords(count, count == 1 ? GradeOf(givens) : grSeveral), {}, {});

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "techniques.h"
 
@@ -73,27 +74,66 @@ std::vector<int> Column(int x, std::initializer_list<int> skip) {
   return cells;
 }
 
+// A chain's nodes as (cell, digit, strong) triples.
+TChain Chain(std::initializer_list<std::tuple<int, int, bool>> nodes) {
+  TChain chain;
+  for (auto [cell, digit, strong] : nodes) chain.push_back({cell, digit, strong, {}});
+  return chain;
+}
+
 struct TPatternCase {
   const char* name;
   std::function<void(TCandidates&)> cut;
   TTechnique technique;
   std::vector<int> pattern;
   std::vector<TElimination> eliminations;
+  std::vector<int> units{};  // checked where given, in order
+  std::vector<int> cover{};
+  TChain chain{};
+  // Found by the technique's own row of the table: the cut table leaves an
+  // easier technique something to do too.
+  bool alone = false;
 };
+
+void PrintTo(const TPatternCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// (1, 1), (5, 1) and (1, 2) hold just {3, 7}; the rest of row 1, column 1
+// and box 1 is without them, so nothing easier applies.
+void CutUniqueRectangle(TCandidates& k) {
+  for (int c : {At(1, 1), At(5, 1), At(1, 2)}) k.open[c] = Digits({3, 7});
+  for (int c : Row(1, {1, 5})) Remove(k, c, Digits({3, 7}));
+  for (int c : Column(1, {1, 2})) Remove(k, c, Digits({3, 7}));
+  for (int c : {At(2, 1), At(3, 1), At(2, 2), At(3, 2), At(2, 3), At(3, 3)})
+    Remove(k, c, Digits({3, 7}));
+}
 
 class Techniques : public ::testing::TestWithParam<TPatternCase> {};
 
 TEST_P(Techniques, FindTheirPatternAndRemoveWhatItRulesOut) {
   const TPatternCase& c = GetParam();
   TCandidates k = Open();
+  k.oneSolution = true;
   c.cut(k);
-  const std::optional<TStep> step = FindElimination(k);
+  std::optional<TStep> step;
+  if (c.alone) {
+    for (const TTechniqueRow& row : TechniqueTable())
+      if (row.technique == c.technique) step = row.find(k);
+  } else {
+    step = FindElimination(k);
+  }
   ASSERT_TRUE(step);
   EXPECT_EQ(step->technique, c.technique);
   std::vector<int> pattern = step->pattern;
   std::sort(pattern.begin(), pattern.end());
   EXPECT_EQ(pattern, c.pattern);
   EXPECT_EQ(Sorted(step->eliminations), Sorted(c.eliminations));
+  if (!c.units.empty()) {
+    EXPECT_EQ(step->units, c.units);
+  }
+  EXPECT_EQ(step->cover, c.cover);
+  EXPECT_EQ(step->chain, c.chain);
 }
 
 std::vector<int> Cat(std::vector<int> a, const std::vector<int>& b) {
@@ -161,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      tqXWing,
                      {At(3, 2), At(3, 7), At(8, 2), At(8, 7)},
-                     Eliminations(Cat(Column(3, {2, 7}), Column(8, {2, 7})), {5})},
+                     Eliminations(Cat(Column(3, {2, 7}), Column(8, {2, 7})), {5}),
+                     {1, 6},
+                     {11, 16}},
         // 5 in rows 1, 5 and 9 only in columns 1, 4 and 7, two of them each.
         TPatternCase{"Swordfish",
                      [](TCandidates& k) {
@@ -173,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {At(1, 1), At(1, 9), At(4, 1), At(4, 5), At(7, 5), At(7, 9)},
                      Eliminations(Cat(Cat(Column(1, {1, 5, 9}), Column(4, {1, 5, 9})),
                                       Column(7, {1, 5, 9})),
-                                  {5})},
+                                  {5}),
+                     {0, 4, 8},
+                     {9, 12, 15}},
         // Pivot (5, 5) {1, 2}, pincers (5, 1) {1, 3} and (1, 5) {2, 3}: the
         // one cell that sees both pincers, (1, 1), loses 3.
         TPatternCase{"XYWing",
@@ -184,8 +228,221 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      tqXYWing,
                      {At(1, 5), At(5, 1), At(5, 5)},
-                     Eliminations({At(1, 1)}, {3})}),
+                     Eliminations({At(1, 1)}, {3})},
+        // Pivot (5, 5) {1, 2, 3}, pincers (4, 4) {2, 3} and (5, 1) {1, 3}: 3
+        // leaves the two cells that see all three.
+        TPatternCase{"XYZWing",
+                     [](TCandidates& k) {
+                       k.open[At(5, 5)] = Digits({1, 2, 3});
+                       k.open[At(4, 4)] = Digits({2, 3});
+                       k.open[At(5, 1)] = Digits({1, 3});
+                     },
+                     tqXYZWing,
+                     {At(4, 4), At(5, 1), At(5, 5)},
+                     Eliminations({At(5, 4), At(5, 6)}, {3})},
+        // 5 of rows 1 and 9 only in columns 1 and 5, and 1 and 6: one of
+        // (5, 1) and (6, 9) is 5, so the cells of column 5 in box 8 and of
+        // column 6 in box 2 lose it.
+        TPatternCase{"Skyscraper",
+                     [](TCandidates& k) {
+                       for (int c : Row(1, {1, 5})) Remove(k, c, Digits({5}));
+                       for (int c : Row(9, {1, 6})) Remove(k, c, Digits({5}));
+                     },
+                     tqSkyscraper,
+                     {At(1, 1), At(1, 9), At(5, 1), At(6, 9)},
+                     Eliminations({At(5, 7), At(5, 8), At(6, 2), At(6, 3)}, {5}),
+                     {0, 9, 8},
+                     {},
+                     Chain({{At(5, 1), 5, true},
+                            {At(1, 1), 5, true},
+                            {At(1, 9), 5, false},
+                            {At(6, 9), 5, true}})},
+        // 5 of row 1 only at (2, 1) and (7, 1), of column 1 only at (1, 3)
+        // and (1, 8); (2, 1) and (1, 3) share box 1.
+        TPatternCase{"TwoStringKite",
+                     [](TCandidates& k) {
+                       for (int c : Row(1, {2, 7})) Remove(k, c, Digits({5}));
+                       for (int c : Column(1, {3, 8})) Remove(k, c, Digits({5}));
+                     },
+                     tqTwoStringKite,
+                     {At(1, 3), At(1, 8), At(2, 1), At(7, 1)},
+                     Eliminations({At(7, 8)}, {5}),
+                     {0, 18, 9},
+                     {},
+                     Chain({{At(7, 1), 5, true},
+                            {At(2, 1), 5, true},
+                            {At(1, 3), 5, false},
+                            {At(1, 8), 5, true}})},
+        // 5 of box 1 only at (2, 2) and (3, 3), of column 9 only at (9, 3)
+        // and (9, 7); (3, 3) and (9, 3) share row 3.
+        TPatternCase{"TurbotFish",
+                     [](TCandidates& k) {
+                       for (int x = 1; x <= 3; ++x)
+                         for (int y = 1; y <= 3; ++y)
+                           if (x == y ? x == 1 : true) Remove(k, At(x, y), Digits({5}));
+                       for (int c : Column(9, {3, 7})) Remove(k, c, Digits({5}));
+                     },
+                     tqTurbotFish,
+                     {At(2, 2), At(3, 3), At(9, 3), At(9, 7)},
+                     Eliminations({At(2, 7)}, {5}),
+                     {17, 2, 18},
+                     {},
+                     Chain({{At(9, 7), 5, true},
+                            {At(9, 3), 5, true},
+                            {At(3, 3), 5, false},
+                            {At(2, 2), 5, true}})},
+        // Five conjugate pairs of 5 from (1, 1) to (9, 1), alternating
+        // colours: one end is 5, so the rest of row 1 is not. (The same
+        // cells are a Swordfish too.)
+        TPatternCase{"SimpleColouringTrap",
+                     [](TCandidates& k) {
+                       for (int c : Column(1, {1, 5})) Remove(k, c, Digits({5}));
+                       for (int c : Row(5, {1, 5})) Remove(k, c, Digits({5}));
+                       for (int c : Column(5, {5, 9})) Remove(k, c, Digits({5}));
+                       for (int c : Row(9, {5, 9})) Remove(k, c, Digits({5}));
+                       for (int c : Column(9, {9, 1})) Remove(k, c, Digits({5}));
+                     },
+                     tqSimpleColouring,
+                     {At(1, 1), At(1, 5), At(5, 5), At(5, 9), At(9, 1), At(9, 9)},
+                     Eliminations({At(2, 1), At(3, 1), At(4, 1), At(6, 1), At(7, 1), At(8, 1)},
+                                  {5}),
+                     {9, 4, 13, 8, 17},
+                     {},
+                     Chain({{At(1, 1), 5, true},
+                            {At(1, 5), 5, true},
+                            {At(5, 5), 5, false},
+                            {At(5, 9), 5, true},
+                            {At(9, 9), 5, false},
+                            {At(9, 1), 5, true}}),
+                     true},
+        // Four conjugate pairs of 5 from (1, 1) to (2, 2), which sees it:
+        // (1, 1) as 5 would make (2, 2) 5 too, so their colour is false.
+        TPatternCase{"SimpleColouringWrap",
+                     [](TCandidates& k) {
+                       for (int c : Column(1, {1, 5})) Remove(k, c, Digits({5}));
+                       for (int c : Row(5, {1, 5})) Remove(k, c, Digits({5}));
+                       for (int c : Column(5, {5, 2})) Remove(k, c, Digits({5}));
+                       for (int c : Row(2, {5, 2})) Remove(k, c, Digits({5}));
+                     },
+                     tqSimpleColouring,
+                     {At(1, 1), At(1, 5), At(2, 2), At(5, 2), At(5, 5)},
+                     Eliminations({At(1, 1), At(2, 2), At(5, 5)}, {5}),
+                     {9, 4, 13, 1, 18},
+                     {},
+                     Chain({{At(1, 1), 5, false},
+                            {At(1, 5), 5, false},
+                            {At(5, 5), 5, true},
+                            {At(5, 2), 5, false},
+                            {At(2, 2), 5, true},
+                            {At(1, 1), 5, false}}),
+                     true},
+        // Four cells of {1, 2}, each seeing the next: the ends differ, so
+        // (5, 1) and (1, 9), which see both, hold neither.
+        TPatternCase{"RemotePair",
+                     [](TCandidates& k) {
+                       for (int c : {At(1, 1), At(1, 5), At(5, 5), At(5, 9)})
+                         k.open[c] = Digits({1, 2});
+                     },
+                     tqRemotePair,
+                     {At(1, 1), At(1, 5), At(5, 5), At(5, 9)},
+                     Eliminations({At(5, 1), At(1, 9)}, {1, 2}),
+                     {},
+                     {},
+                     Chain({{At(1, 1), 1, true},
+                            {At(1, 1), 2, true},
+                            {At(1, 5), 2, false},
+                            {At(1, 5), 1, true},
+                            {At(5, 5), 1, false},
+                            {At(5, 5), 2, true},
+                            {At(5, 9), 2, false},
+                            {At(5, 9), 1, true}}),
+                     true},
+        TPatternCase{"UniqueRectangle1",
+                     CutUniqueRectangle,
+                     tqUniqueRectangle1,
+                     {At(1, 1), At(1, 2), At(5, 1), At(5, 2)},
+                     Eliminations({At(5, 2)}, {3, 7}),
+                     {0, 1, 9, 13}},
+        // (1, 1) and (5, 1) hold {3, 7}, (1, 2) and (5, 2) {3, 7, 9}: one
+        // of those two is 9, so the rest of row 2 is not.
+        TPatternCase{"UniqueRectangle2",
+                     [](TCandidates& k) {
+                       for (int c : {At(1, 1), At(5, 1)}) k.open[c] = Digits({3, 7});
+                       for (int c : {At(1, 2), At(5, 2)}) k.open[c] = Digits({3, 7, 9});
+                     },
+                     tqUniqueRectangle2,
+                     {At(1, 1), At(1, 2), At(5, 1), At(5, 2)},
+                     Eliminations(Row(2, {1, 5}), {9}),
+                     {0, 1, 9, 13},
+                     {},
+                     {},
+                     true},
+        // Every cell holds its digit of a solved grid and the next digit
+        // (9 wraps to 1): each digit twice in every unit. (1, 1) holds 1 as
+        // well, so it must be 1.
+        TPatternCase{"BugPlusOne",
+                     [](TCandidates& k) {
+                       const TPuzzle solved = Grid(
+                           "534678912672195348198342567859761423426853791713924856961537284"
+                           "287419635345286179");
+                       for (int c = 0; c < 81; ++c)
+                         k.open[c] = Digits({solved[c], solved[c] % 9 + 1});
+                       k.open[At(1, 1)] |= Digits({1});
+                     },
+                     tqBugPlusOne,
+                     {At(1, 1)},
+                     Eliminations({At(1, 1)}, {5, 6}),
+                     {0, 9, 18},
+                     {},
+                     {},
+                     true},
+        // (1, 1) {1, 2} and the set (1, 5) {1, 3}, (1, 8) {2, 3} of column 1
+        // share 1 only where they see each other: one of them is without 1
+        // and so holds 2, at (1, 1) or (1, 8).
+        TPatternCase{"AlsXz",
+                     [](TCandidates& k) {
+                       k.open[At(1, 1)] = Digits({1, 2});
+                       k.open[At(1, 5)] = Digits({1, 3});
+                       k.open[At(1, 8)] = Digits({2, 3});
+                     },
+                     tqAlsXz,
+                     {At(1, 1), At(1, 5), At(1, 8)},
+                     Eliminations(Column(1, {1, 5, 8}), {2}),
+                     {0, 9},
+                     {},
+                     Chain({{At(1, 1), 2, true},
+                            {At(1, 1), 1, true},
+                            {At(1, 5), 1, false},
+                            {At(1, 8), 2, true}}),
+                     true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Techniques, RestOnOneSolutionOnlyWhereItIsKnown) {
+  TCandidates k = Open();
+  CutUniqueRectangle(k);
+  // Without the knowledge, whatever is found does not rest on it.
+  const std::optional<TStep> unknown = FindElimination(k);
+  for (const TTechniqueRow& row : TechniqueTable()) {
+    if (unknown && row.technique == unknown->technique) {
+      EXPECT_FALSE(row.needsOneSolution);
+    }
+  }
+  k.oneSolution = true;
+  const std::optional<TStep> known = FindElimination(k);
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->technique, tqUniqueRectangle1);
+}
+
+TEST(Techniques, EachHasOneRowAndTheUniquenessRowsSaySo) {
+  std::vector<TTechnique> seen;
+  for (const TTechniqueRow& row : TechniqueTable()) {
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), row.technique), 0) << row.technique;
+    seen.push_back(row.technique);
+    const bool uniqueness = row.technique == tqUniqueRectangle1 ||
+                            row.technique == tqUniqueRectangle2 || row.technique == tqBugPlusOne;
+    EXPECT_EQ(row.needsOneSolution, uniqueness) << row.technique;
+  }
+}
 
 TEST(Techniques, FindNothingWhereEveryDigitIsOpenEverywhere) {
   EXPECT_FALSE(FindElimination(Open()));

@@ -2,8 +2,10 @@
 // 10,000 of its own puzzles at each of its four difficulties (made by
 // make_corpus.cpp). Solution counts agree on each puzzle, on the puzzle with
 // givens taken away and on the puzzle with a wrong digit added; on every
-// puzzle, hint after hint, each placement is the digit of qqwing's solution
-// and no elimination removes one.
+// puzzle, hint after hint to the end (past a board where no technique
+// applies, with the solution's digit as the game gives it), each placement
+// is the digit of qqwing's solution and no elimination removes one, the
+// uniqueness techniques' among them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +94,8 @@ TEST_P(Oracle, SolutionCountsAgree) {
   EXPECT_GT(none, i / 2);
 }
 
+// Where no technique applies the game names the solution's digit; the walk
+// does the same and goes on, so the boards past a stuck one are checked too.
 TEST_P(Oracle, HintsFollowTheSolution) {
   const std::vector<TPuzzle> puzzles = Corpus(GetParam());
   int i = 0, placed = 0;
@@ -99,7 +103,13 @@ TEST_P(Oracle, HintsFollowTheSolution) {
     const TOracle oracle = AskQqwing(puzzle, true);
     ASSERT_EQ(oracle.counted, 1);
     TPuzzle board = puzzle;
-    for (std::vector<TStep> steps = NextHint(board); !steps.empty(); steps = NextHint(board)) {
+    for (int open = int(std::count(board.begin(), board.end(), 0)); open > 0; --open) {
+      const std::vector<TStep> steps = NextHint(board, true);
+      if (steps.empty()) {
+        const auto guess = std::find(board.begin(), board.end(), 0) - board.begin();
+        board[guess] = oracle.solution[guess];
+        continue;
+      }
       for (const TStep& step : steps)
         for (const TElimination& e : step.eliminations)
           ASSERT_NE(oracle.solution[e.cell], e.digit)
@@ -112,6 +122,7 @@ TEST_P(Oracle, HintsFollowTheSolution) {
       board[last.cell] = uint8_t(last.digit);
       ++placed;
     }
+    ASSERT_EQ(board, oracle.solution) << "puzzle " << i;
     ++i;
   }
   EXPECT_GT(placed, 0);
