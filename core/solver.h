@@ -44,6 +44,15 @@ constexpr uint16_t DigitBit(int digit) {
 }
 constexpr uint16_t kAllDigits = 0x3FE;
 
+// The set bits of a word, by halves: the portable build has no popcnt
+// instruction, and std::popcount calls a library routine there.
+constexpr int BitCount(uint32_t w) {
+  w -= w >> 1 & 0x55555555u;
+  w = (w & 0x33333333u) + (w >> 2 & 0x33333333u);
+  w = (w + (w >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>(w * 0x01010101u >> 24);
+}
+
 // The nine cells of each unit, in rising order along it.
 using TUnit = std::array<uint8_t, 9>;
 const std::array<TUnit, 27>& Units();

@@ -34,7 +34,7 @@ uint16_t Present(const TCandidates& k, int unit) {
 // The cells named by a set of places along a unit.
 std::vector<int> CellsAt(int unit, unsigned places) {
   std::vector<int> cells;
-  cells.reserve(std::popcount(places));
+  cells.reserve(BitCount(places));
   for (; places; places &= places - 1) cells.push_back(Units()[unit][Low(places)]);
   return cells;
 }
@@ -93,7 +93,7 @@ std::optional<TStep> LastInUnit(const TCandidates& k) {
     for (int c : Units()[u])
       if (!k.grid[c]) empty = c, ++count;
     const uint16_t missing = kAllDigits & ~Present(k, u);
-    if (count != 1 || std::popcount(missing) != 1 || !(k.open[empty] & missing)) continue;
+    if (count != 1 || BitCount(missing) != 1 || !(k.open[empty] & missing)) continue;
     TStep step{tqLastInUnit, {u}, {}, missing, {}, empty, Low(missing)};
     for (int c : Units()[u])
       if (c != empty) step.pattern.push_back(c);
@@ -109,7 +109,7 @@ std::optional<TStep> HiddenSingle(const TCandidates& k) {
     for (int d = 1; d <= 9; ++d) {
       if (present & DigitBit(d)) continue;
       const uint16_t places = Places(k, u, d);
-      if (std::popcount(places) != 1) continue;
+      if (BitCount(places) != 1) continue;
       const int cell = CellsAt(u, places)[0];
       std::vector<int> others;
       for (int c : Units()[u])
@@ -122,7 +122,7 @@ std::optional<TStep> HiddenSingle(const TCandidates& k) {
 
 std::optional<TStep> NakedSingle(const TCandidates& k) {
   for (int c = 0; c < 81; ++c) {
-    if (k.grid[c] || std::popcount(k.open[c]) != 1) continue;
+    if (k.grid[c] || BitCount(k.open[c]) != 1) continue;
     const int d = Low(k.open[c]);
     TStep step{tqNakedSingle, {RowUnit(c), ColumnUnit(c), BoxUnit(c)}, {}, DigitBit(d), {}, c, d};
     // One cell for each other digit, to show why it cannot stand here.
@@ -153,7 +153,7 @@ std::optional<TStep> Locked(const TCandidates& k, bool pointing) {
     for (int d = 1; d <= 9; ++d) {
       if (present & DigitBit(d)) continue;
       const uint16_t places = Places(k, u, d);
-      if (std::popcount(places) < 2) continue;
+      if (BitCount(places) < 2) continue;
       const int first = Units()[u][Low(places)];
       const int targets[] = {RowUnit(first), ColumnUnit(first), BoxUnit(first)};
       for (int t : targets) {
@@ -181,14 +181,14 @@ std::optional<TStep> NakedSubset(const TCandidates& k, int n) {
     const TUnit& unit = Units()[u];
     unsigned small = 0;
     for (int j = 0; j < 9; ++j) {
-      const int size = std::popcount(k.open[unit[j]]);
+      const int size = BitCount(k.open[unit[j]]);
       if (size >= 2 && size <= n) small |= 1u << j;
     }
     std::optional<TStep> found = FirstRemoving(small, n, [&](unsigned chosen) {
       std::optional<TStep> none;
       uint16_t digits = 0;
       for (unsigned s = chosen; s; s &= s - 1) digits |= k.open[unit[Low(s)]];
-      if (std::popcount(digits) != n) return none;
+      if (BitCount(digits) != n) return none;
       std::vector<int> rest;
       for (int j = 0; j < 9; ++j)
         if (!(chosen >> j & 1) && (k.open[unit[j]] & digits)) rest.push_back(unit[j]);
@@ -210,14 +210,14 @@ std::optional<TStep> HiddenSubset(const TCandidates& k, int n) {
     unsigned few = 0;
     for (int d = 1; d <= 9; ++d) {
       places[d] = Places(k, u, d);
-      const int size = std::popcount(places[d]);
+      const int size = BitCount(places[d]);
       if (size >= 2 && size <= n) few |= 1u << d;
     }
     std::optional<TStep> found = FirstRemoving(few, n, [&](unsigned digits) {
       std::optional<TStep> none;
       uint16_t cells = 0;
       for (unsigned s = digits; s; s &= s - 1) cells |= places[Low(s)];
-      if (std::popcount(cells) != n) return none;
+      if (BitCount(cells) != n) return none;
       uint16_t held = 0;
       for (unsigned s = cells; s; s &= s - 1) held |= k.open[Units()[u][Low(s)]];
       if (!(held & ~digits)) return none;  // the cells hold nothing else
@@ -242,14 +242,14 @@ std::optional<TStep> Fish(const TCandidates& k, int n) {
       unsigned lines = 0;
       for (int i = 0; i < 9; ++i) {
         places[i] = Places(k, base + i, d);
-        const int size = std::popcount(places[i]);
+        const int size = BitCount(places[i]);
         if (size >= 2 && size <= n) lines |= 1u << i;
       }
       std::optional<TStep> found = FirstRemoving(lines, n, [&](unsigned chosen) {
         std::optional<TStep> none;
         uint16_t across = 0;
         for (unsigned s = chosen; s; s &= s - 1) across |= places[Low(s)];
-        if (std::popcount(across) != n) return none;
+        if (BitCount(across) != n) return none;
         // Nothing to remove unless another line has the digit on a covered one.
         bool removes = false;
         for (int i = 0; i < 9 && !removes; ++i)
@@ -280,10 +280,10 @@ std::optional<TStep> Fish(const TCandidates& k, int n) {
 std::optional<TStep> XYWing(const TCandidates& k) {
   for (int pivot = 0; pivot < 81; ++pivot) {
     const uint16_t xy = k.open[pivot];
-    if (std::popcount(xy) != 2) continue;
+    if (BitCount(xy) != 2) continue;
     for (int a : Peers()[pivot]) {
       const uint16_t xz = k.open[a];
-      if (std::popcount(xz) != 2 || std::popcount<uint16_t>(xz & xy) != 1) continue;
+      if (BitCount(xz) != 2 || BitCount(xz & xy) != 1) continue;
       const uint16_t z = xz & ~xy;
       const uint16_t yz = static_cast<uint16_t>((xy & ~xz) | z);
       for (int b : Peers()[pivot]) {
@@ -311,6 +311,12 @@ struct TCellSet {
   TCellSet operator&(TCellSet o) const { return {lo & o.lo, hi & o.hi}; }
   TCellSet Without(TCellSet o) const { return {lo & ~o.lo, hi & ~o.hi}; }
   bool Within(TCellSet o) const { return Without(o).Empty(); }
+  int First() const { return lo ? Low(lo) : 64 + Low(hi); }
+  template <typename Visit>
+  void Each(const Visit& visit) const {
+    for (uint64_t w = lo; w; w &= w - 1) visit(Low(w));
+    for (uint64_t w = hi; w; w &= w - 1) visit(64 + Low(w));
+  }
   std::vector<int> Cells() const {
     std::vector<int> out;
     for (uint64_t w = lo; w; w &= w - 1) out.push_back(Low(w));
@@ -360,11 +366,11 @@ int SharedUnit(int a, int b) {
 std::optional<TStep> XYZWing(const TCandidates& k) {
   for (int pivot = 0; pivot < 81; ++pivot) {
     const uint16_t xyz = k.open[pivot];
-    if (std::popcount(xyz) != 3) continue;
+    if (BitCount(xyz) != 3) continue;
     for (int a : Peers()[pivot]) {
-      if (std::popcount(k.open[a]) != 2 || (k.open[a] & ~xyz)) continue;
+      if (BitCount(k.open[a]) != 2 || (k.open[a] & ~xyz)) continue;
       for (int b : Peers()[pivot]) {
-        if (b <= a || std::popcount(k.open[b]) != 2 || (k.open[b] & ~xyz) || k.open[b] == k.open[a])
+        if (b <= a || BitCount(k.open[b]) != 2 || (k.open[b] & ~xyz) || k.open[b] == k.open[a])
           continue;
         const uint16_t z = k.open[a] & k.open[b];
         TStep step{tqXYZWing, {}, {pivot, a, b}, xyz, {}};
@@ -387,7 +393,7 @@ std::vector<TStrongLink> StrongLinks(const TCandidates& k, int digit) {
   std::vector<TStrongLink> links;
   for (int u = 0; u < 27; ++u) {
     const uint16_t places = Places(k, u, digit);
-    if (std::popcount(places) != 2) continue;
+    if (BitCount(places) != 2) continue;
     const int a = Units()[u][Low(places)], b = Units()[u][Low(places & (places - 1))];
     if (std::none_of(links.begin(), links.end(),
                      [&](const TStrongLink& l) { return l.a == a && l.b == b; }))
@@ -543,7 +549,7 @@ std::optional<TStep> SimpleColouring(const TCandidates& k) {
 std::optional<TStep> RemotePair(const TCandidates& k) {
   for (int first = 0; first < 81; ++first) {
     const uint16_t pair = k.open[first];
-    if (std::popcount(pair) != 2) continue;
+    if (BitCount(pair) != 2) continue;
     if (std::find(k.open.begin(), k.open.begin() + first, pair) != k.open.begin() + first)
       continue;  // this pair's cells were looked at from an earlier one
     std::vector<int> cells;
@@ -613,7 +619,7 @@ std::optional<TStep> UniqueRectangle1(const TCandidates& k) {
   return Rectangles(k, [&](const std::array<int, 4>& cells) -> std::optional<TStep> {
     for (int roof = 0; roof < 4; ++roof) {
       const uint16_t pair = k.open[cells[(roof + 1) % 4]];
-      if (std::popcount(pair) != 2) continue;
+      if (BitCount(pair) != 2) continue;
       bool floor = true;
       for (int i = 0; i < 4; ++i)
         if (i != roof) floor = floor && k.open[cells[i]] == pair;
@@ -634,12 +640,12 @@ std::optional<TStep> UniqueRectangle2(const TCandidates& k) {
     for (int i = 0; i < 4; ++i)
       for (int j = i + 1; j < 4; ++j) {
         const uint16_t pair = k.open[cells[i]];
-        if (std::popcount(pair) != 2 || k.open[cells[j]] != pair) continue;
+        if (BitCount(pair) != 2 || k.open[cells[j]] != pair) continue;
         int roofs[2], n = 0;
         for (int r = 0; r < 4; ++r)
           if (r != i && r != j) roofs[n++] = cells[r];
         const uint16_t roof = k.open[roofs[0]];
-        if (roof != k.open[roofs[1]] || std::popcount(roof) != 3 || (roof & pair) != pair) continue;
+        if (roof != k.open[roofs[1]] || BitCount(roof) != 3 || (roof & pair) != pair) continue;
         TStep step = RectangleStep(tqUniqueRectangle2, cells, roof);
         EliminateSeenByAll(k, {roofs[0], roofs[1]}, roof & ~pair, step.eliminations);
         if (!step.eliminations.empty()) return step;
@@ -653,7 +659,7 @@ bool EveryDigitTwice(const TCandidates& k) {
   for (int u = 0; u < 27; ++u) {
     const uint16_t present = Present(k, u);
     for (int d = 1; d <= 9; ++d)
-      if (!(present & DigitBit(d)) && std::popcount(Places(k, u, d)) != 2) return false;
+      if (!(present & DigitBit(d)) && BitCount(Places(k, u, d)) != 2) return false;
   }
   return true;
 }
@@ -665,7 +671,7 @@ bool EveryDigitTwice(const TCandidates& k) {
 std::optional<TStep> BugPlusOne(const TCandidates& k) {
   int odd = -1;
   for (int c = 0; c < 81; ++c) {
-    const int n = std::popcount(k.open[c]);
+    const int n = BitCount(k.open[c]);
     if (k.grid[c] || n == 2) continue;
     if (n != 3 || odd >= 0) return std::nullopt;
     odd = c;
@@ -686,58 +692,64 @@ std::optional<TStep> BugPlusOne(const TCandidates& k) {
 // An almost locked set: n cells of one unit with n + 1 candidates between
 // them. Should it lose one digit, the others are all placed in it.
 struct TAls {
-  int unit;
   TCellSet cells;
   uint16_t digits;
-  std::array<TCellSet, 10> holding;  // by digit: its cells that hold it
-  std::array<TCellSet, 10> seeing;   // by digit: the cells that see all of those
+  uint8_t unit;
 };
 
-// Every almost locked set, smallest first; a box's set within one row or
-// column is that line's.
-std::vector<TAls> AlmostLockedSets(const TCandidates& k) {
-  std::vector<TAls> sets;
+// Every almost locked set, each once (a set within one row is that row's,
+// else within one column that column's), smallest first; and for each, by
+// digit, the cells that see all of its cells holding it.
+void AlmostLockedSets(const TCandidates& k, std::vector<TAls>& sets,
+                      std::vector<std::array<TCellSet, 10>>& seeing) {
+  std::array<std::vector<TAls>, 9> bySize;
   for (int u = 0; u < 27; ++u) {
     const TUnit& unit = Units()[u];
     unsigned open = 0;
     for (int j = 0; j < 9; ++j)
       if (k.open[unit[j]]) open |= 1u << j;
-    for (unsigned chosen = open; chosen; chosen = (chosen - 1) & open) {
-      uint16_t digits = 0;
-      for (unsigned s = chosen; s; s &= s - 1) digits |= k.open[unit[Low(s)]];
-      if (std::popcount(digits) != std::popcount(chosen) + 1) continue;
-      const std::vector<int> cells = CellsAt(u, chosen);
-      const auto along = [&](auto lineOf) {
-        return std::all_of(cells.begin(), cells.end(),
-                           [&](int c) { return lineOf(c) == lineOf(cells[0]); });
-      };
-      if (u >= 18 && (along(RowUnit) || along(ColumnUnit))) continue;
-      TAls als{u, {}, digits, {}, {}};
-      for (int c : cells) {
-        als.cells.Add(c);
-        for (unsigned ds = k.open[c]; ds; ds &= ds - 1) als.holding[Low(ds)].Add(c);
+    // The digits of each subset of the open cells, from the subset without its lowest cell.
+    std::array<uint16_t, 512> digitsOf;
+    digitsOf[0] = 0;
+    // The subsets of the open cells in rising order.
+    for (unsigned chosen = (0u - open) & open; chosen; chosen = (chosen - open) & open) {
+      digitsOf[chosen] = digitsOf[chosen & (chosen - 1)] | k.open[unit[Low(chosen)]];
+      const int size = BitCount(chosen);
+      if (BitCount(digitsOf[chosen]) != size + 1) continue;
+      const int first = unit[Low(chosen)];
+      bool oneRow = true, oneColumn = true;
+      TCellSet cells;
+      for (unsigned s = chosen; s; s &= s - 1) {
+        cells.Add(unit[Low(s)]);
+        oneRow = oneRow && RowUnit(unit[Low(s)]) == RowUnit(first);
+        oneColumn = oneColumn && ColumnUnit(unit[Low(s)]) == ColumnUnit(first);
       }
-      for (unsigned ds = digits; ds; ds &= ds - 1) {
-        als.seeing[Low(ds)] = kEveryCell;
-        for (int c : als.holding[Low(ds)].Cells())
-          als.seeing[Low(ds)] = als.seeing[Low(ds)] & PeerSets()[c];
-      }
-      sets.push_back(als);
+      if ((u >= 9 && oneRow) || (u >= 18 && oneColumn)) continue;
+      bySize[size - 1].push_back({cells, digitsOf[chosen], static_cast<uint8_t>(u)});
     }
   }
-  std::stable_sort(sets.begin(), sets.end(), [](const TAls& a, const TAls& b) {
-    return std::popcount(a.digits) < std::popcount(b.digits);
-  });
-  return sets;
+  for (const std::vector<TAls>& same : bySize)
+    for (const TAls& als : same) {
+      sets.push_back(als);
+      std::array<TCellSet, 10>& sees = seeing.emplace_back();
+      for (unsigned ds = als.digits; ds; ds &= ds - 1) sees[Low(ds)] = kEveryCell;
+      als.cells.Each([&](int c) {
+        for (unsigned ds = k.open[c]; ds; ds &= ds - 1)
+          sees[Low(ds)] = sees[Low(ds)] & PeerSets()[c];
+      });
+    }
 }
 
 // Two almost locked sets A and B sharing a digit x whose every place in A
 // sees every place in B (restricted: at most one of them holds x), and
 // another digit z. One of them is without x, so it holds z: z leaves every
 // cell that sees all of z's places in both. The chain: A without z holds x,
-// so B is without x and holds z.
+// so B is without x and holds z. Smallest sets first, so the step rests on
+// the fewest cells the search finds.
 std::optional<TStep> AlsXz(const TCandidates& k) {
-  const std::vector<TAls> sets = AlmostLockedSets(k);
+  std::vector<TAls> sets;
+  std::vector<std::array<TCellSet, 10>> seeing;
+  AlmostLockedSets(k, sets, seeing);
   std::array<TCellSet, 10> withDigit{};
   for (int c = 0; c < 81; ++c)
     for (unsigned ds = k.open[c]; ds; ds &= ds - 1) withDigit[Low(ds)].Add(c);
@@ -747,29 +759,51 @@ std::optional<TStep> AlsXz(const TCandidates& k) {
     link.group.assign(all.begin() + 1, all.end());
     return link;
   };
+  // Each set by digit and the first of its cells holding it: a set B whose
+  // places of x all see A's lies in the buckets of the cells that see A's.
+  std::vector<uint16_t> start(10 * 81 + 1), bucket;
+  for (const TAls& als : sets)
+    for (unsigned ds = als.digits; ds; ds &= ds - 1)
+      ++start[Low(ds) * 81 + (als.cells & withDigit[Low(ds)]).First() + 1];
+  for (size_t key = 1; key < start.size(); ++key) start[key] += start[key - 1];
+  bucket.resize(start.back());
+  std::vector<uint16_t> fill(start.begin(), start.end() - 1);
   for (size_t i = 0; i < sets.size(); ++i)
-    for (size_t j = i + 1; j < sets.size(); ++j) {
-      const TAls &a = sets[i], &b = sets[j];
-      const uint16_t common = a.digits & b.digits;
-      if (std::popcount(common) < 2 || !(a.cells & b.cells).Empty()) continue;
-      for (unsigned xs = common; xs; xs &= xs - 1) {
-        const int x = Low(xs);
-        if (!a.holding[x].Within(b.seeing[x])) continue;
-        for (unsigned zs = common & ~DigitBit(x); zs; zs &= zs - 1) {
-          const int z = Low(zs);
-          const TCellSet targets = a.seeing[z] & b.seeing[z] & withDigit[z];
-          if (targets.Empty()) continue;
-          TStep step{tqAlsXz, {a.unit, b.unit}, a.cells.Cells(), 0, {}};
-          for (int c : b.cells.Cells()) step.pattern.push_back(c);
-          step.digits = DigitBit(x) | DigitBit(z);
-          for (int c : targets.Cells()) step.eliminations.push_back({c, z});
-          step.chain = {group(a.holding[z], z, true), group(a.holding[x], x, true),
-                        group(b.holding[x], x, false), group(b.holding[z], z, true)};
-          return step;
+    for (unsigned ds = sets[i].digits; ds; ds &= ds - 1)
+      bucket[fill[Low(ds) * 81 + (sets[i].cells & withDigit[Low(ds)]).First()]++] =
+          static_cast<uint16_t>(i);
+  std::optional<TStep> found;
+  for (size_t i = 0; i < sets.size() && !found; ++i) {
+    const TAls& a = sets[i];
+    for (unsigned xs = a.digits; xs && !found; xs &= xs - 1) {
+      const int x = Low(xs);
+      (seeing[i][x] & withDigit[x]).Each([&](int near) {
+        for (int key = x * 81 + near, n = start[key]; n < start[key + 1] && !found; ++n) {
+          const TAls& b = sets[bucket[n]];
+          const std::array<TCellSet, 10>&aSees = seeing[i], &bSees = seeing[bucket[n]];
+          const uint16_t common = a.digits & b.digits;
+          if (BitCount(common) < 2 || !(a.cells & b.cells).Empty() ||
+              !(b.cells & withDigit[x]).Within(aSees[x]))
+            continue;
+          for (unsigned zs = common & ~DigitBit(x); zs; zs &= zs - 1) {
+            const int z = Low(zs);
+            const TCellSet targets = aSees[z] & bSees[z] & withDigit[z];
+            if (targets.Empty()) continue;
+            TStep step{tqAlsXz, {a.unit, b.unit}, a.cells.Cells(), 0, {}};
+            for (int c : b.cells.Cells()) step.pattern.push_back(c);
+            step.digits = DigitBit(x) | DigitBit(z);
+            for (int c : targets.Cells()) step.eliminations.push_back({c, z});
+            step.chain = {
+                group(a.cells & withDigit[z], z, true), group(a.cells & withDigit[x], x, true),
+                group(b.cells & withDigit[x], x, false), group(b.cells & withDigit[z], z, true)};
+            found = std::move(step);
+            return;
+          }
         }
-      }
+      });
     }
-  return std::nullopt;
+  }
+  return found;
 }
 
 bool Stuck(const TCandidates& k) {

@@ -1,6 +1,7 @@
 // Any board through the solver, core only: its solution count, its grade,
-// the digits in the way of a board without a solution, and hint after hint,
-// each checked against every solution the board has.
+// the digits in the way of a board without a solution, every technique of
+// the table on its candidates, and hint after hint, each checked against
+// every solution the board has.
 //
 // Input: a mode byte, then either 81 cell bytes (raw: a byte of 128 or more
 // is the digit byte % 10, anything less an empty cell; such boards mostly
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "check.h"
@@ -25,7 +27,7 @@ bool Complete(const TPuzzle& grid) {
   for (const TUnit& unit : Units()) {
     unsigned seen = 0;
     for (int c : unit) seen |= 1u << grid[c];
-    if (seen != 0x3FE) return false;
+    if (seen != kAllDigits) return false;
   }
   return true;
 }
@@ -36,17 +38,59 @@ bool InNoSolution(TPuzzle grid, int cell, int digit) {
   return CountSolutions(grid, 1) == 0;
 }
 
+// Whether digit at cell stands in no solution: with one solution the
+// solution itself says so; with several, a search for one with the digit.
+struct TNever {
+  const TPuzzle& grid;
+  int count;
+  const std::vector<TPuzzle>& solutions;
+  bool operator()(int cell, int digit) const {
+    return count == 1 ? solutions[0][cell] != digit : InNoSolution(grid, cell, digit);
+  }
+};
+
+// Each technique of the table on the board's candidates, the uniqueness ones
+// where the board has one solution: what it removes is in no solution, what
+// it places is the only digit any solution has there. The hints reach a
+// technique only where every easier one has nothing to do; here each finder
+// meets every board. On a board of several solutions a search for each
+// elimination took three quarters of the time: every elimination is checked
+// against the two solutions counted, the first of each step by a search.
+void CheckFinders(const TPuzzle& grid, int count, const std::vector<TPuzzle>& solutions) {
+  const TNever never{grid, count, solutions};
+  const auto inNoneCounted = [&](int cell, int digit) {
+    return std::none_of(solutions.begin(), solutions.end(),
+                        [&](const TPuzzle& s) { return s[cell] == digit; });
+  };
+  TCandidates k = TCandidates::Of(grid);
+  k.oneSolution = count == 1;
+  for (const TTechniqueRow& row : TechniqueTable()) {
+    if (row.needsOneSolution && !k.oneSolution) continue;
+    const std::optional<TStep> step = row.find(k);
+    if (!step) continue;
+    FUZZ_CHECK(step->technique == row.technique);
+    if (step->eliminations.empty()) {
+      FUZZ_CHECK(row.grade == grSingles && grid[step->cell] == 0);
+      for (const TPuzzle& s : solutions) FUZZ_CHECK(s[step->cell] == step->digit);
+    }
+    for (const TElimination& e : step->eliminations) {
+      FUZZ_CHECK(k.open[e.cell] & DigitBit(e.digit));
+      FUZZ_CHECK(inNoneCounted(e.cell, e.digit));
+    }
+    if (!step->eliminations.empty())
+      FUZZ_CHECK(never(step->eliminations[0].cell, step->eliminations[0].digit));
+    for (const TLink& link : step->chain) FUZZ_CHECK(k.open[link.cell] & DigitBit(link.digit));
+  }
+}
+
 // A hint's facts: its eliminations remove no solution's digit, its placement
 // is the only digit any solution has there, and the count keeps as it goes
-// in. With one solution the solution itself says so; with several, a search
-// for a solution with the other digit.
+// in.
 void CheckHint(const TPuzzle& grid, const std::vector<TStep>& steps) {
   std::vector<TPuzzle> solutions;
   const int count = CountSolutions(grid, 2, &solutions);
   FUZZ_CHECK(count >= 1);
-  const auto never = [&](int cell, int digit) {
-    return count == 1 ? solutions[0][cell] != digit : InNoSolution(grid, cell, digit);
-  };
+  const TNever never{grid, count, solutions};
   const TStep& last = steps.back();
   FUZZ_CHECK(last.cell >= 0 && last.cell < 81 && grid[last.cell] == 0);
   FUZZ_CHECK(last.digit >= 1 && last.digit <= 9);
@@ -102,9 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (count == 1) FUZZ_CHECK(GradeOf(grid) <= grForcing);
+  CheckFinders(grid, count, solutions);
 
   for (int hints = (mode >> 3 & 7) + 1; hints > 0; --hints) {
-    const std::vector<TStep> steps = NextHint(grid);
+    const std::vector<TStep> steps = NextHint(grid, count == 1);
     if (steps.empty()) break;
     CheckHint(grid, steps);
     grid[steps.back().cell] = uint8_t(steps.back().digit);
