@@ -623,7 +623,7 @@ std::optional<TStep> UniqueRectangle1(const TCandidates& k) {
       bool floor = true;
       for (int i = 0; i < 4; ++i)
         if (i != roof) floor = floor && k.open[cells[i]] == pair;
-      if (!floor || (k.open[cells[roof]] & pair) != pair) continue;
+      if (!floor || (k.open[cells[roof]] & pair) != pair || k.open[cells[roof]] == pair) continue;
       TStep step = RectangleStep(tqUniqueRectangle1, cells, pair);
       Eliminate(k, {cells[roof]}, pair, step.eliminations);
       return step;
