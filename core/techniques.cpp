@@ -702,7 +702,8 @@ struct TAls {
 // digit, the cells that see all of its cells holding it.
 void AlmostLockedSets(const TCandidates& k, std::vector<TAls>& sets,
                       std::vector<std::array<TCellSet, 10>>& seeing) {
-  std::array<std::vector<TAls>, 9> bySize;
+  static thread_local std::array<std::vector<TAls>, 9> bySize;
+  for (std::vector<TAls>& same : bySize) same.clear();
   for (int u = 0; u < 27; ++u) {
     const TUnit& unit = Units()[u];
     unsigned open = 0;
@@ -747,8 +748,13 @@ void AlmostLockedSets(const TCandidates& k, std::vector<TAls>& sets,
 // so B is without x and holds z. Smallest sets first, so the step rests on
 // the fewest cells the search finds.
 std::optional<TStep> AlsXz(const TCandidates& k) {
-  std::vector<TAls> sets;
-  std::vector<std::array<TCellSet, 10>> seeing;
+  // Kept from call to call: the sets of a board are hundreds, and allocating
+  // them anew was a fifth of the finder's time.
+  static thread_local std::vector<TAls> sets;
+  static thread_local std::vector<std::array<TCellSet, 10>> seeing;
+  static thread_local std::vector<uint16_t> start, bucket, fill;
+  sets.clear();
+  seeing.clear();
   AlmostLockedSets(k, sets, seeing);
   std::array<TCellSet, 10> withDigit{};
   for (int c = 0; c < 81; ++c)
@@ -761,13 +767,13 @@ std::optional<TStep> AlsXz(const TCandidates& k) {
   };
   // Each set by digit and the first of its cells holding it: a set B whose
   // places of x all see A's lies in the buckets of the cells that see A's.
-  std::vector<uint16_t> start(10 * 81 + 1), bucket;
+  start.assign(10 * 81 + 1, 0);
   for (const TAls& als : sets)
     for (unsigned ds = als.digits; ds; ds &= ds - 1)
       ++start[Low(ds) * 81 + (als.cells & withDigit[Low(ds)]).First() + 1];
   for (size_t key = 1; key < start.size(); ++key) start[key] += start[key - 1];
   bucket.resize(start.back());
-  std::vector<uint16_t> fill(start.begin(), start.end() - 1);
+  fill.assign(start.begin(), start.end() - 1);
   for (size_t i = 0; i < sets.size(); ++i)
     for (unsigned ds = sets[i].digits; ds; ds &= ds - 1)
       bucket[fill[Low(ds) * 81 + (sets[i].cells & withDigit[Low(ds)]).First()]++] =
