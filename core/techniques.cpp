@@ -748,8 +748,8 @@ void AlmostLockedSets(const TCandidates& k, std::vector<TAls>& sets,
 // so B is without x and holds z. Smallest sets first, so the step rests on
 // the fewest cells the search finds.
 std::optional<TStep> AlsXz(const TCandidates& k) {
-  // Kept from call to call: the sets of a board are hundreds, and allocating
-  // them anew was a fifth of the finder's time.
+  // Kept from call to call: a board's sets are hundreds, and once the first
+  // boards have sized these, finding them allocates nothing.
   static thread_local std::vector<TAls> sets;
   static thread_local std::vector<std::array<TCellSet, 10>> seeing;
   static thread_local std::vector<uint16_t> start, bucket, fill;
