@@ -528,6 +528,29 @@ TEST(Grades, FollowTheHardestStepOnTheEasiestPath) {
   for (const auto& c : cases) EXPECT_EQ(GradeOf(Grid(c.puzzle)), c.grade) << c.puzzle;
 }
 
+TEST(Grades, RateAPuzzleByTheHardestStepOfItsEasiestPath) {
+  // Three of qqwing's "expert" puzzles whose easiest paths end in XYZ-Wing,
+  // BUG+1 (a uniqueness step: the grade has counted one solution) and
+  // ALS-XZ.
+  struct {
+    const char* puzzle;
+    TPuzzleGrade rated;
+  } cases[] = {
+      {"..............8351...5.487...48.2..56.53..28...2...43...61..7...41..6....3....5..",
+       {grFishWings, RatingOfTechnique(tqXYZWing)}},
+      {".........6.9..1..2...2..16.7...95.3.....1.68.8..3.....5..6....9..713.........82..",
+       {grChains, RatingOfTechnique(tqBugPlusOne)}},
+      {"...............6.81....2...9.6..481..5.6..3....45....9...2685..83...9......1..9..",
+       {grChains, RatingOfTechnique(tqAlsXz)}},
+      {".................................................................................",
+       {grSeveral, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RateOf(Grid(c.puzzle)), c.rated) << c.puzzle;
+    EXPECT_EQ(GradeOf(Grid(c.puzzle)), c.rated.grade) << c.puzzle;
+  }
+}
+
 TEST(DigitsInTheWay, AreThePlayersDigitsThatDisagreeWithTheOneSolution) {
   const TPuzzle puzzle =
       Grid("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
