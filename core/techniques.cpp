@@ -2,7 +2,8 @@
 // first one that removes something, so a step never repeats what is already
 // known. Unit cells are in their order along the unit (see Units), so a
 // unit's places of a digit are a 9-bit set and patterns over several units
-// are unions of such sets.
+// are unions of such sets; past the fish, sets of cells are 81-bit words.
+// The table at the end lists every finder in the order they are tried.
 #include "techniques.h"
 
 #include <algorithm>
@@ -387,10 +388,24 @@ struct TStrongLink {
   int a, b, unit;
 };
 
+// A list of at most N items on the stack: the finders allocate only for a
+// step they take.
+template <typename T, int N>
+struct TFew {
+  std::array<T, N> items;
+  int n = 0;
+
+  void push_back(const T& item) { items[n++] = item; }
+  const T* begin() const { return items.data(); }
+  const T* end() const { return items.data() + n; }
+  size_t size() const { return static_cast<size_t>(n); }
+  const T& operator[](size_t i) const { return items[i]; }
+};
+
 // Each pair of cells once, in the first unit where it is conjugate (rows,
 // then columns, then boxes).
-std::vector<TStrongLink> StrongLinks(const TCandidates& k, int digit) {
-  std::vector<TStrongLink> links;
+TFew<TStrongLink, 27> StrongLinks(const TCandidates& k, int digit) {
+  TFew<TStrongLink, 27> links;
   for (int u = 0; u < 27; ++u) {
     const uint16_t places = Places(k, u, digit);
     if (BitCount(places) != 2) continue;
@@ -421,7 +436,7 @@ TTechnique ShapeOf(int first, int weak, int second) {
 // that sees both loses it.
 std::optional<TStep> TwoStrongLinks(const TCandidates& k, TTechnique technique) {
   for (int d = 1; d <= 9; ++d) {
-    const std::vector<TStrongLink> links = StrongLinks(k, d);
+    const TFew<TStrongLink, 27> links = StrongLinks(k, d);
     for (size_t i = 0; i < links.size(); ++i)
       for (size_t j = i + 1; j < links.size(); ++j)
         for (int ends = 0; ends < 4; ++ends) {
@@ -453,7 +468,7 @@ std::vector<int> PathTo(const std::array<int8_t, 81>& parent, int to) {
 // Breadth first from a cell over the cells where linked says two cells are
 // joined: each cell's distance (-1 where unreached) and the cell before it.
 template <typename Linked>
-void Reach(int from, const std::vector<int>& cells, const Linked& linked,
+void Reach(int from, std::span<const int> cells, const Linked& linked,
            std::array<int8_t, 81>& distance, std::array<int8_t, 81>& parent) {
   distance.fill(-1);
   parent.fill(-1);
@@ -478,14 +493,14 @@ void Reach(int from, const std::vector<int>& cells, const Linked& linked,
 // chain is the shortest path through the cluster that shows it.
 std::optional<TStep> SimpleColouring(const TCandidates& k) {
   for (int d = 1; d <= 9; ++d) {
-    const std::vector<TStrongLink> links = StrongLinks(k, d);
+    const TFew<TStrongLink, 27> links = StrongLinks(k, d);
     std::array<uint32_t, 81> joined{};  // bit i: the cell is in link i (27 links at most)
     for (size_t i = 0; i < links.size(); ++i) {
       joined[links[i].a] |= 1u << i;
       joined[links[i].b] |= 1u << i;
     }
     const auto linked = [&](int a, int b) { return (joined[a] & joined[b]) != 0; };
-    std::vector<int> everyCell;
+    TFew<int, 81> everyCell;
     for (int c = 0; c < 81; ++c)
       if (joined[c]) everyCell.push_back(c);
     std::array<bool, 81> done{};
@@ -493,7 +508,7 @@ std::optional<TStep> SimpleColouring(const TCandidates& k) {
       if (done[start]) continue;
       std::array<int8_t, 81> distance, parent;
       Reach(start, everyCell, linked, distance, parent);
-      std::vector<int> cluster;
+      TFew<int, 81> cluster;
       for (int c : everyCell)
         if (distance[c] >= 0) cluster.push_back(c), done[c] = true;
       if (cluster.size() < 3) continue;
@@ -552,7 +567,7 @@ std::optional<TStep> RemotePair(const TCandidates& k) {
     if (BitCount(pair) != 2) continue;
     if (std::find(k.open.begin(), k.open.begin() + first, pair) != k.open.begin() + first)
       continue;  // this pair's cells were looked at from an earlier one
-    std::vector<int> cells;
+    TFew<int, 81> cells;
     for (int c = first; c < 81; ++c)
       if (k.open[c] == pair) cells.push_back(c);
     if (cells.size() < 4) continue;
