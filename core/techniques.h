@@ -148,7 +148,7 @@ struct TLink {
   int cell;  // the node's cell; for a group, its first cell
   int digit;
   bool strong;
-  std::vector<int> group;  // a group's other cells, in rising order; empty for one cell
+  std::vector<int> group{};  // a group's other cells, in rising order; empty for one cell
   friend bool operator==(const TLink&, const TLink&) = default;
 };
 using TChain = std::vector<TLink>;

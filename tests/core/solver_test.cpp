@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint16_t kAll = 0x3FE;
-
 constexpr int At(int x, int y) {
   return CellIndex(x, y);
 }
@@ -37,7 +35,7 @@ TPuzzle Grid(const std::string& text) {
 // A table with every digit open in every cell, for a pattern to be cut into.
 TCandidates Open() {
   TCandidates k;
-  k.open.fill(kAll);
+  k.open.fill(kAllDigits);
   return k;
 }
 
