@@ -502,6 +502,24 @@ TEST(Hints, AnEliminationCarriesThePlacementItOpens) {
   EXPECT_EQ(solutions[0][last.cell], last.digit);
 }
 
+TEST(Hints, RestOnOneSolutionOnlyWhenTold) {
+  // On the way through this puzzle a hint needs BUG+1; told nothing, the
+  // hint on that board takes no uniqueness step.
+  TPuzzle board =
+      Grid(".........6.9..1..2...2..16.7...95.3.....1.68.8..3.....5..6....9..713.........82..");
+  const auto uniqueness = [](const std::vector<TStep>& steps) {
+    return std::any_of(steps.begin(), steps.end(), [](const TStep& s) {
+      return s.technique == tqUniqueRectangle1 || s.technique == tqUniqueRectangle2 ||
+             s.technique == tqBugPlusOne;
+    });
+  };
+  std::vector<TStep> steps = NextHint(board, true);
+  for (; !steps.empty() && !uniqueness(steps); steps = NextHint(board, true))
+    board[steps.back().cell] = uint8_t(steps.back().digit);
+  ASSERT_TRUE(uniqueness(steps));
+  EXPECT_FALSE(uniqueness(NextHint(board)));
+}
+
 TEST(Hints, NoneOnASolvedBoardOrOneWithoutACandidate) {
   EXPECT_TRUE(NextHint(Grid("534678912672195348198342567859761423426853791713924856961537284"
                             "287419635345286179"))
