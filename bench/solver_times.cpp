@@ -8,12 +8,13 @@
 // (bench/hard_puzzles.txt), and qqwing's own puzzles at its four difficulties
 // (tests/oracle/qqwing_*.txt). Prints one table in Markdown.
 //   solver_times [PUZZLES_PER_SET]   (default 2000; the hard set is whole)
+#include <qqwing.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <qqwing.hpp>
 #include <string>
 #include <vector>
 
@@ -97,8 +98,9 @@ void Row(const char* name, const std::vector<TPuzzle>& puzzles) {
   }
   const double ourMedian = Quantile(ours, 0.5), theirMedian = Quantile(theirs, 0.5);
   std::printf("| %s | %zu | %.1f | %.1f | %.1f× | %.1f | %.1f | %.1f | %.1f | %.1f |\n", name,
-              puzzles.size(), ourMedian, theirMedian, theirMedian / ourMedian, Quantile(ours, 0.99),
-              Quantile(solve, 0.5), Quantile(hint, 0.5), Quantile(hint, 0.99), Quantile(hint, 1.0));
+              puzzles.size(), ourMedian, theirMedian, theirMedian / ourMedian,
+              Quantile(ours, 0.99), Quantile(solve, 0.5), Quantile(hint, 0.5),
+              Quantile(hint, 0.99), Quantile(hint, 1.0));
 }
 
 }  // namespace
