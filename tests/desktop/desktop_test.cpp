@@ -1548,7 +1548,7 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
       },
       [&](const std::string& u) {
         return u == "Plansza ze schowka. " + Place(s.Cursor()) +
-                        "pusta. Łamigłówka ma jedno rozwiązanie, stopień: same pojedyncze";
+                        "pusta. Łamigłówka ma jedno rozwiązanie, stopień: same pojedyncze, 1.5";
       });
 
   // The assistant fills this puzzle's single candidates in ten steps; the
