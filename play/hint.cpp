@@ -23,6 +23,7 @@
 
 std::vector<TCellPos> HintTargets;
 std::vector<TCellPos> HintReasons;
+std::vector<TChain> HintChains;
 bool HintOffered = false;
 QString HintWords;
 
@@ -37,7 +38,6 @@ struct TPending {
   size_t stage = 0;
 };
 TPending pending;
-bool chainShown = false;
 
 // A cell drawn as the state has it, which covers any mark on it.
 void ShowCell(TCellPos pos) {
@@ -69,7 +69,7 @@ void ClearMarks() {
   const std::vector<TCellPos> marked = std::exchange(HintTargets, {});
   const std::vector<TCellPos> reasons = std::exchange(HintReasons, {});
   const bool said = !std::exchange(HintWords, QString()).isEmpty();
-  if (std::exchange(chainShown, false)) View->HintChain({}, {});
+  if (!std::exchange(HintChains, {}).empty()) View->HintChain({}, {});
   if (!marked.empty() || !reasons.empty()) {
     View->HintMarks({}, {});
     for (TCellPos pos : marked) ShowCell(pos);
@@ -86,8 +86,8 @@ void Stand(const THintStage& stage) {
   HintWords = stage.shortWords;
   if (!HintTargets.empty() || !HintReasons.empty()) View->HintMarks(HintTargets, HintReasons);
   if (!stage.chain.empty() || !stage.branches.empty()) {
+    HintChains = stage.chain.empty() ? stage.branches : std::vector<TChain>{stage.chain};
     View->HintChain(stage.chain, stage.branches);
-    chainShown = true;
   }
   ShowStandingStatus();
   View->Told(stage.words);
@@ -187,7 +187,7 @@ void SayPuzzleCheck() {
 
 void ResetHint() {
   pending = {};
-  chainShown = false;
+  HintChains.clear();
   HintTargets.clear();
   HintReasons.clear();
   HintOffered = false;

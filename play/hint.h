@@ -14,11 +14,15 @@
 #include <vector>
 
 #include "board.h"
+#include "techniques.h"
 
 // What the hint marks while it stands: the cells it fills or empties, and
 // the cells that give its reason. Both empty while no hint stands.
 extern std::vector<TCellPos> HintTargets;
 extern std::vector<TCellPos> HintReasons;
+// The chains the standing stage rests on: its chain, or a forcing step's
+// branches; empty while none stands.
+extern std::vector<TChain> HintChains;
 // "H: podpowiedź" stands in the status line: the assistant found nothing.
 extern bool HintOffered;
 // What the status line says of the hint or of a locked puzzle until the
