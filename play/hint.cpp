@@ -23,6 +23,7 @@
 
 std::vector<TCellPos> HintTargets;
 std::vector<TCellPos> HintReasons;
+std::vector<TElimination> HintRemovals;
 std::vector<TChain> HintChains;
 bool HintOffered = false;
 QString HintWords;
@@ -69,6 +70,7 @@ void ClearMarks() {
   const std::vector<TCellPos> marked = std::exchange(HintTargets, {});
   const std::vector<TCellPos> reasons = std::exchange(HintReasons, {});
   const bool said = !std::exchange(HintWords, QString()).isEmpty();
+  HintRemovals.clear();
   if (!std::exchange(HintChains, {}).empty()) View->HintChain({}, {});
   if (!marked.empty() || !reasons.empty()) {
     View->HintMarks({}, {});
@@ -83,6 +85,7 @@ void ClearMarks() {
 void Stand(const THintStage& stage) {
   HintTargets = stage.targets;
   HintReasons = stage.reasons;
+  HintRemovals = stage.removed;
   HintWords = stage.shortWords;
   if (!HintTargets.empty() || !HintReasons.empty()) View->HintMarks(HintTargets, HintReasons);
   if (!stage.chain.empty() || !stage.branches.empty()) {
@@ -187,6 +190,7 @@ void SayPuzzleCheck() {
 
 void ResetHint() {
   pending = {};
+  HintRemovals.clear();
   HintChains.clear();
   HintTargets.clear();
   HintReasons.clear();

@@ -20,6 +20,8 @@
 // the cells that give its reason. Both empty while no hint stands.
 extern std::vector<TCellPos> HintTargets;
 extern std::vector<TCellPos> HintReasons;
+// What the standing stage removes, cell and digit; empty for a single.
+extern std::vector<TElimination> HintRemovals;
 // The chains the standing stage rests on: its chain, or a forcing step's
 // branches; empty while none stands.
 extern std::vector<TChain> HintChains;

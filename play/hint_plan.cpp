@@ -57,6 +57,7 @@ QString ConclusionWords(const TStep& step, bool whole) {
 THintStage EliminationStage(const TStep& step, int index, int count, const TFits& fits) {
   THintStage stage;
   MarksOf(step, stage);
+  stage.removed = step.eliminations;
   stage.chain = step.chain;
   stage.branches = step.branches;
   const QString step_of = QString("Krok %1 z %2: ").arg(index + 1).arg(count);

@@ -27,10 +27,11 @@ enum THintNext {
 struct THintStage {
   QString words;       // the whole reason, as a screen reader hears it
   QString shortWords;  // what the status line shows: words, or less where they do not fit
-  std::vector<TCellPos> targets;  // the cells it fills or empties
-  std::vector<TCellPos> reasons;  // the cells that give its reason
-  TChain chain;                   // a chain's links, in order
-  std::vector<TChain> branches;   // a forcing step's branches
+  std::vector<TCellPos> targets;      // the cells it fills or empties
+  std::vector<TCellPos> reasons;      // the cells that give its reason
+  std::vector<TElimination> removed;  // what an elimination removes, in its order
+  TChain chain;                       // a chain's links, in order
+  std::vector<TChain> branches;       // a forcing step's branches
   THintNext next = hnNothing;
 };
 
