@@ -69,8 +69,8 @@ THintStage EliminationStage(const TStep& step, int index, int count, const TFits
     const QString links = step.branches.empty() ? Capitalised(ChainWords(step.chain)) + "."
                                                 : BranchesWords(step.branches);
     stage.words = step_of + pattern + ". " + links + " Zatem " + ConclusionWords(step, true) + ".";
-    const TChain& first = step.chain.empty() ? step.branches.front() : step.chain;
-    const QString from = TechniqueName(step.technique) + " od " + StartWords(first);
+    const QString start = StartWords(step.chain.empty() ? step.branches.front() : step.chain);
+    const QString from = TechniqueName(step.technique) + (start.isEmpty() ? "" : " od " + start);
     stage.shortWords =
         FirstFitting({step_of + from + ": " + conclusion, brief + from + ": " + conclusion,
                       brief + TechniqueName(step.technique) + ": " + conclusion},
@@ -131,7 +131,15 @@ THintPlan PlanOfSteps(const std::vector<TStep>& steps, bool noteMode, const TFit
     plan.stages.back().next = i + 2 < count || !noteMode ? hnNextStage : hnNotesNextStage;
     for (const TElimination& e : steps[i].eliminations) plan.eliminations.push_back(e);
   }
-  plan.stages.push_back(SingleStage(steps.back(), count, fits));
+  // A step past the singles that places its digit itself (a forcing step)
+  // is said as the eliminations are, with its chain.
+  const TStep& last = steps.back();
+  if (GradeOfTechnique(last.technique) == grSingles) {
+    plan.stages.push_back(SingleStage(last, count, fits));
+  } else {
+    plan.stages.push_back(EliminationStage(last, count - 1, count, fits));
+    plan.stages.back().next = hnPlace;
+  }
   plan.cell = CellPos(steps.back().cell);
   plan.digit = steps.back().digit;
   return plan;

@@ -259,6 +259,28 @@ TEST(HintPlan, ASingleAloneIsOneStageAsItWasSaid) {
   EXPECT_TRUE(PlanOfSteps({}, false, kRoomy).stages.empty());
 }
 
+TEST(HintPlan, AForcingStepThatPlacesIsSaidBranchByBranchThenPlaced) {
+  TStep forcing = Step(tqCellForcing, {}, 0, {}, {},
+                       {{{C(3, 3), 1, false, {}}, {C(5, 3), 7, true, {}}},
+                        {{C(3, 3), 2, false, {}}, {C(5, 3), 7, true, {}}}});
+  forcing.pattern = {C(3, 3)};
+  forcing.cell = C(5, 3);
+  forcing.digit = 7;
+  const THintPlan plan = PlanOfSteps({forcing}, false, kRoomy);
+  ASSERT_EQ(plan.stages.size(), 1u);
+  const THintStage& stage = plan.stages[0];
+  EXPECT_EQ(stage.words,
+            "Krok 1 z 1: Wymuszenie z pola wiersz 3, kolumna 3: każda jego cyfra prowadzi do tego "
+            "samego → wiersz 3, kolumna 5: 7. Gałąź 1: jeśli 1 stoi w polu wiersz 3, kolumna 3, "
+            "to 7 stoi w polu wiersz 3, kolumna 5. Gałąź 2: jeśli 2 stoi w polu wiersz 3, kolumna "
+            "3, to 7 stoi w polu wiersz 3, kolumna 5. Zatem 7 stoi w polu wiersz 3, kolumna 5.");
+  EXPECT_EQ(stage.branches.size(), 2u);
+  EXPECT_EQ(stage.targets, (std::vector<TCellPos>{{5, 3}}));
+  EXPECT_EQ(stage.next, hnPlace);
+  EXPECT_EQ(plan.cell, (TCellPos{5, 3}));
+  EXPECT_EQ(plan.digit, 7);
+}
+
 TEST(HintPlan, TheStatusLineTakesTheLongestWordingThatFits) {
   for (int room : {30, 40, 55, 70}) {
     const TFits fits = [room](const QString& w) { return w.size() <= room; };
