@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/widgets.h"
@@ -30,22 +31,38 @@ std::vector<int> CellsOf(const TLink& link) {
   return cells;
 }
 
-// Where a node's links meet it: its candidate's centre, a group's middle.
-QPointF AnchorOf(TImage& board, const TLink& link) {
-  QPointF sum;
-  const std::vector<int> cells = CellsOf(link);
-  for (int c : cells) sum += SquareOf(board, c, link.digit).center();
-  return sum / double(cells.size());
+// The outline round a group's candidates.
+QRectF OutlineOf(TImage& board, const TLink& link) {
+  QRectF around;
+  for (int c : CellsOf(link)) around |= SquareOf(board, c, link.digit);
+  return around.adjusted(-1, -1, 1, 1);
 }
 
-void PaintLink(QPainter& p, QPointF from, QPointF to, bool strong) {
+// Where a node's links meet it: its candidate's middle, a group's middle;
+// and how far from there along a direction its ring or outline reaches.
+QPointF AnchorOf(TImage& board, const TLink& link) {
+  return link.group.empty() ? SquareOf(board, link.cell, link.digit).center()
+                            : OutlineOf(board, link).center();
+}
+double ReachOf(TImage& board, const TLink& link, QPointF unit) {
+  if (link.group.empty()) return kRing;
+  const QRectF box = OutlineOf(board, link);
+  const double across = std::abs(unit.x()) > 1e-6 ? box.width() / 2 / std::abs(unit.x()) : 1e9;
+  const double down = std::abs(unit.y()) > 1e-6 ? box.height() / 2 / std::abs(unit.y()) : 1e9;
+  return std::min(across, down);
+}
+
+void PaintLink(QPainter& p, TImage& board, const TLink& before, const TLink& node) {
+  const QPointF from = AnchorOf(board, before), to = AnchorOf(board, node);
   const QPointF d = to - from;
   const double length = std::hypot(d.x(), d.y());
-  if (length < 2 * kRing + 2) return;  // two candidates of one cell: the rings touch
+  if (length < 1e-6) return;
   const QPointF unit = d / length;
-  const QPointF a = from + unit * kRing, b = to - unit * kRing;
+  const double start = ReachOf(board, before, unit), end = ReachOf(board, node, unit);
+  if (length < start + end + 2) return;  // two candidates of one cell: the rings touch
+  const QPointF a = from + unit * start, b = to - unit * end;
   QPen pen(ChainInk, 1.4);
-  if (!strong) pen.setDashPattern({4, 3});
+  if (!node.strong) pen.setDashPattern({4, 3});
   pen.setCapStyle(Qt::FlatCap);
   p.setPen(pen);
   p.drawLine(a, b - unit * 2);
@@ -60,11 +77,9 @@ void PaintLink(QPainter& p, QPointF from, QPointF to, bool strong) {
 void PaintNode(QPainter& p, TImage& board, const TLink& link, bool holds) {
   const std::vector<int> cells = CellsOf(link);
   if (cells.size() > 1) {
-    QRectF around;
-    for (int c : cells) around |= SquareOf(board, c, link.digit);
     p.setPen(QPen(ChainInk, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(around.adjusted(-1, -1, 1, 1), 4, 4);
+    p.drawRoundedRect(OutlineOf(board, link), 4, 4);
   }
   QFont font("DejaVu Sans");
   font.setBold(true);
@@ -82,8 +97,7 @@ void PaintNode(QPainter& p, TImage& board, const TLink& link, bool holds) {
 }
 
 void PaintOne(QPainter& p, TImage& board, const TChain& chain) {
-  for (size_t i = 1; i < chain.size(); ++i)
-    PaintLink(p, AnchorOf(board, chain[i - 1]), AnchorOf(board, chain[i]), chain[i].strong);
+  for (size_t i = 1; i < chain.size(); ++i) PaintLink(p, board, chain[i - 1], chain[i]);
   // As the words say it: a strong first node is taken false, a weak one
   // true; after it a strong link makes its node true and a weak one false.
   for (size_t i = 0; i < chain.size(); ++i)
