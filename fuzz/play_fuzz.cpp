@@ -1,8 +1,8 @@
 // The state of play driven by arbitrary input with no window: menu commands
 // (only while their labels would take a click), keys, presses by cell with any
-// shift state, palette picks, the hidden corner, bookmarks and pasted text,
-// some of it valid puzzles and some raw bytes, and the game kept and resumed
-// as a closed window's would be. After every step the board
+// shift state, palette picks, the hidden corner, bookmarks, H and note mode,
+// and pasted text, some of it valid puzzles and some raw bytes, and the game
+// kept and resumed as a closed window's would be. After every step the board
 // facts, the mode against the menu flags, and the view's screen against the
 // board must hold.
 #include <array>
@@ -14,8 +14,10 @@
 #include "play/clipboard.h"
 #include "play/clock.h"
 #include "play/commands.h"
+#include "play/hint.h"
 #include "play/input.h"
 #include "play/kept.h"
+#include "play/notes.h"
 #include "play/state.h"
 #include "play/view.h"
 #include "play_invariants.h"
@@ -202,6 +204,12 @@ void Step(Input& in) {
           ResumeGame(read.Game);
           FUZZ_CHECK(KeptBytes() == kept);
         }
+      } else if (op / 16 % 4 == 1) {
+        // H steps through a hint's stages and places its digit; in note mode
+        // its eliminations leave the notes.
+        HintCommand();
+      } else if (op / 16 % 4 == 2) {
+        ToggleNoteMode();
       } else {
         HidePopups();
       }

@@ -1,15 +1,15 @@
-// The hint is computed afresh at each first H from the board's digits, so no
-// state of the solver outlives it; what the second H will do is kept with
-// the history state it was computed on, and any other change of the board
-// makes it stale.
+// The hint's plan is made afresh at each first H from the board's digits, so
+// no state of the solver outlives it; the plan and its stage are kept with
+// the history state they were made on, and any other change of the board
+// makes them stale. Showing a stage only hands it to the view.
 #include "play/hint.h"
 
-#include <array>
-#include <bit>
 #include <memory>
+#include <utility>
 
 #include "play/clock.h"
 #include "play/commands.h"
+#include "play/hint_plan.h"
 #include "play/hint_words.h"
 #include "play/history.h"
 #include "play/input.h"
@@ -23,26 +23,22 @@
 
 std::vector<TCellPos> HintTargets;
 std::vector<TCellPos> HintReasons;
+std::vector<TElimination> HintRemovals;
+std::vector<TChain> HintChains;
 bool HintOffered = false;
 QString HintWords;
 
 namespace {
 
-// What the second H does, and on which state of the board it was decided;
-// the state is held, so no later state can take its address.
+// The plan of the hint that stands, the stage shown, and on which state of
+// the board it was decided; the state is held, so no later state can take
+// its address.
 struct TPending {
   std::shared_ptr<const TSnapshot> at;
-  TCellPos cell{0, 0};  // a digit to put in
-  int digit = 0;
-  std::vector<TCellPos> out;  // or the player's digits to take out
+  THintPlan plan;
+  size_t stage = 0;
 };
 TPending pending;
-
-std::vector<TCellPos> PositionsOf(const std::vector<int>& cells) {
-  std::vector<TCellPos> out;
-  for (int c : cells) out.push_back(CellPos(c));
-  return out;
-}
 
 // A cell drawn as the state has it, which covers any mark on it.
 void ShowCell(TCellPos pos) {
@@ -60,100 +56,98 @@ std::shared_ptr<const TSnapshot> Shown() {
   return HistoryAt < int(History.size()) ? History[HistoryAt] : nullptr;
 }
 
-// The words stand in the status line, in their short form where the whole
-// would not fit it; a screen reader hears them whole.
-void Stand(const QString& words, std::vector<TCellPos> targets, std::vector<TCellPos> reasons,
-           const QString& shortWords = {}) {
-  HintTargets = std::move(targets);
-  HintReasons = std::move(reasons);
-  HintWords = words;
-  if (!shortWords.isEmpty() && !View->FitsStatusLine(StandingText())) HintWords = shortWords;
-  if (!HintTargets.empty()) View->HintMarks(HintTargets, HintReasons);
+// Whether the status line, with the hint's words in it, fits its line.
+bool Fits(const QString& words) {
+  const QString before = std::exchange(HintWords, words);
+  const bool fits = View->FitsStatusLine(StandingText());
+  HintWords = before;
+  return fits;
+}
+
+// The marks, the chain and the words go; the cells they covered are drawn
+// as the state has them.
+void ClearMarks() {
+  const std::vector<TCellPos> marked = std::exchange(HintTargets, {});
+  const std::vector<TCellPos> reasons = std::exchange(HintReasons, {});
+  const bool said = !std::exchange(HintWords, QString()).isEmpty();
+  HintRemovals.clear();
+  if (!std::exchange(HintChains, {}).empty()) View->HintChain({}, {});
+  if (!marked.empty() || !reasons.empty()) {
+    View->HintMarks({}, {});
+    for (TCellPos pos : marked) ShowCell(pos);
+    for (TCellPos pos : reasons) ShowCell(pos);
+  }
+  if (said) ShowStandingStatus();
+}
+
+// The stage's words stand in the status line, in the form that fits it; a
+// screen reader hears them whole.
+void Stand(const THintStage& stage) {
+  HintTargets = stage.targets;
+  HintReasons = stage.reasons;
+  HintRemovals = stage.removed;
+  HintWords = stage.shortWords;
+  if (!HintTargets.empty() || !HintReasons.empty()) View->HintMarks(HintTargets, HintReasons);
+  if (!stage.chain.empty() || !stage.branches.empty()) {
+    HintChains = stage.chain.empty() ? stage.branches : std::vector<TChain>{stage.chain};
+    View->HintChain(stage.chain, stage.branches);
+  }
   ShowStandingStatus();
-  View->Told(words);
+  View->Told(stage.words);
 }
 
-// The cells behind a step's reason, without its target.
-std::vector<TCellPos> ReasonOf(const std::vector<TStep>& steps) {
-  const TStep& shown = steps.size() > 1 ? steps[steps.size() - 2] : steps.back();
-  std::vector<TCellPos> reasons;
-  for (int c : shown.pattern)
-    if (c != steps.back().cell) reasons.push_back(CellPos(c));
-  return reasons;
+void ShowStage(size_t index) {
+  ClearMarks();
+  pending.stage = index;
+  Stand(pending.plan.stages[index]);
 }
 
-// The digits of the given (or locked) cells.
-TPuzzle GivensOf(const TBoard& board) {
-  TPuzzle givens{};
-  for (int c = 0; c < 81; ++c) {
-    const TCell& cell = board.Cells[c / 9][c % 9];
-    if (cell.Given && cell.Filled && IsDigit(cell.Value)) givens[c] = uint8_t(cell.Value);
+// The hint's eliminations out of the player's notes, as one step of the
+// history; nothing where no note holds them.
+void TakeOutOfNotes(const std::vector<TElimination>& eliminations) {
+  bool changed = false;
+  for (const TElimination& e : eliminations) {
+    const TCellPos pos = CellPos(e.cell);
+    if (!Noted(pos, e.digit)) continue;
+    NotesAt(pos) &= uint16_t(~(1u << e.digit));
+    ShowCell(pos);
+    changed = true;
   }
-  return givens;
-}
-
-// The open cell with the fewest candidates, the first one X outer.
-int FewestCandidates(const TPuzzle& grid) {
-  const TCandidates k = TCandidates::Of(grid);
-  int best = -1;
-  for (int c = 0; c < 81; ++c)
-    if (!grid[c] && (best < 0 || std::popcount(k.open[c]) < std::popcount(k.open[best]))) best = c;
-  return best;
-}
-
-void ShowNewHint() {
-  CountHint();
-  const TPuzzle now = PuzzleOf(Board);
-  std::vector<TPuzzle> solutions;
-  const int count = CountSolutions(now, 2, &solutions);
-  pending = {};
+  if (!changed) return;
+  RecordStep();
   pending.at = Shown();
-  if (count == 0) {
-    std::array<bool, 81> players{};
-    for (int c = 0; c < 81; ++c) {
-      const TCell& cell = Board.Cells[c / 9][c % 9];
-      players[c] = cell.Filled && !cell.Given;
-    }
-    pending.out = PositionsOf(DigitsInTheWay(now, players));
-    if (pending.out.empty())
-      Stand(NoSolutionWords(), {}, {});
-    else
-      Stand(InTheWayWords(pending.out, Board), pending.out, {});
-    return;
-  }
-  // A deal, or a locked puzzle of one solution: its givens are known to have one.
-  const std::vector<TStep> steps =
-      NextHint(now, count == 1 && CountSolutions(GivensOf(Board), 2) == 1);
-  if (!steps.empty()) {
-    pending.cell = CellPos(steps.back().cell);
-    pending.digit = steps.back().digit;
-    Stand(StepWords(steps), {pending.cell}, ReasonOf(steps), StepWords(steps, false));
-    return;
-  }
-  const int cell = FewestCandidates(now);
-  if (cell < 0) return;  // a full board with a solution is complete: never in play
-  pending.cell = CellPos(cell);
-  pending.digit = solutions[0][cell];
-  Stand(GuessWords(pending.cell, pending.digit, count > 1, PlayMode == pmAssist), {pending.cell},
-        {});
 }
 
-void CarryOut() {
+void CarryOut(THintNext next) {
   const TPending done = std::exchange(pending, {});
   DropHint();
-  if (done.digit) {
+  if (next == hnPlace) {
     View->Frame(Cursor, fkErase);
-    Cursor = done.cell;
+    Cursor = done.plan.cell;
     View->Frame(Cursor, fkCursor);
-    EnterDigit(done.cell, done.digit);
+    EnterDigit(done.plan.cell, done.plan.digit);
     return;
   }
-  if (done.out.empty()) return;
-  for (TCellPos pos : done.out) {
+  if (next != hnTakeOut || done.plan.out.empty()) return;
+  for (TCellPos pos : done.plan.out) {
     TakeDigit(pos);
     if (pos == Cursor) View->Frame(Cursor, fkCursor);
   }
   RecordStep();
+}
+
+void Advance() {
+  const THintNext next = pending.plan.stages[pending.stage].next;
+  switch (next) {
+    case hnNotesNextStage:
+      TakeOutOfNotes(pending.plan.eliminations);
+      ShowStage(pending.stage + 1);
+      return;
+    case hnNextStage: ShowStage(pending.stage + 1); return;
+    case hnPlace:
+    case hnTakeOut:
+    case hnNothing: CarryOut(next); return;
+  }
 }
 
 }  // namespace
@@ -163,35 +157,37 @@ void HintCommand() {
   if (!InputAllowed() || (PlayMode != pmGame && PlayMode != pmAssist)) return;
   if (std::exchange(HintOffered, false)) ShowStandingStatus();
   if (pending.at && pending.at == Shown() && !HintWords.isEmpty()) {
-    CarryOut();
+    Advance();
     return;
   }
   DropHint();
-  ShowNewHint();
+  CountHint();
+  THintPlan plan = PlanHint(Board, PlayMode, NoteMode, Fits);
+  if (plan.stages.empty()) return;
+  pending.at = Shown();
+  pending.plan = std::move(plan);
+  ShowStage(0);
 }
 
 void DropHint() {
   pending = {};
-  const std::vector<TCellPos> marked = std::exchange(HintTargets, {});
-  const std::vector<TCellPos> reasons = std::exchange(HintReasons, {});
-  const bool said = !std::exchange(HintWords, QString()).isEmpty();
-  if (!marked.empty()) {
-    View->HintMarks({}, {});
-    for (TCellPos pos : marked) ShowCell(pos);
-    for (TCellPos pos : reasons) ShowCell(pos);
-  }
-  if (said) ShowStandingStatus();
+  ClearMarks();
 }
 
 void SayPuzzleCheck() {
   const TPuzzle givens = GivensOf(Board);
   const int count = CountSolutions(givens, 2);
   DropHint();
-  Stand(PuzzleCheckWords(count, count == 1 ? GradeOf(givens) : grSeveral), {}, {});
+  THintStage said;
+  said.words = said.shortWords =
+      PuzzleCheckWords(count, count == 1 ? RateOf(givens) : TPuzzleGrade{});
+  Stand(said);
 }
 
 void ResetHint() {
   pending = {};
+  HintRemovals.clear();
+  HintChains.clear();
   HintTargets.clear();
   HintReasons.clear();
   HintOffered = false;

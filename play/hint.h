@@ -1,5 +1,9 @@
-// Help when stuck. H marks where the next digit goes and says why; H again,
-// with nothing done in between, puts it in as a typed digit goes in. On a
+// Help when stuck. H shows the first stage of the hint's plan (play/
+// hint_plan.h): an elimination it rests on, with its cells, its chain and
+// what it removes, or the single it ends in; each H again, with nothing done
+// in between, shows the next, and the H after the single puts its digit in
+// as a typed digit goes in. In note mode the eliminations leave the notes as
+// the single comes, as one step. On a
 // board that lost its solutions the hint names the player's digits in the
 // way and the second H takes them out. It reasons from the digits on the
 // board, never from the notes. Also what a puzzle locked in the assistant
@@ -10,11 +14,17 @@
 #include <vector>
 
 #include "board.h"
+#include "techniques.h"
 
 // What the hint marks while it stands: the cells it fills or empties, and
 // the cells that give its reason. Both empty while no hint stands.
 extern std::vector<TCellPos> HintTargets;
 extern std::vector<TCellPos> HintReasons;
+// What the standing stage removes, cell and digit; empty for a single.
+extern std::vector<TElimination> HintRemovals;
+// The chains the standing stage rests on: its chain, or a forcing step's
+// branches; empty while none stands.
+extern std::vector<TChain> HintChains;
 // "H: podpowiedź" stands in the status line: the assistant found nothing.
 extern bool HintOffered;
 // What the status line says of the hint or of a locked puzzle until the

@@ -16,6 +16,7 @@
 #include "board.h"
 #include "play/print.h"
 #include "play/state.h"
+#include "techniques.h"
 
 using TDigitStyle = int32_t;
 enum : TDigitStyle { dsBronze = 0, dsRed = 1, dsGrey = 2 };  // any other value shows grey
@@ -72,6 +73,10 @@ class TView {
   // drawn anew by the state of play.
   virtual void HintMarks(const std::vector<TCellPos>& /*targets*/,
                          const std::vector<TCellPos>& /*reasons*/) {}
+  // The chain a hint rests on, its links in order, or a forcing step's
+  // branches, each a chain; drawn over the board and its marks. Both empty:
+  // the chain goes, and the board shows as it did before it.
+  virtual void HintChain(const TChain& /*chain*/, const std::vector<TChain>& /*branches*/) {}
   // A board start has ended: the board and the cursor stand.
   virtual void BoardStarted(TBoardStart /*kind*/) {}
 

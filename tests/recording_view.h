@@ -7,11 +7,17 @@
 #include <QString>
 #include <array>
 #include <deque>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "play/view.h"
+
+// Test failures show the game's words as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 class TRecordingView : public TView {
  public:

@@ -62,7 +62,8 @@ class PictureAccess : public QAccessibleWidget {
   explicit PictureAccess(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
 };
 
-// The focus ring only shows where focus is; the reader is told that itself.
+// The focus ring only shows where focus is, and the chain's layer what the
+// hint says; the reader is told both itself.
 class RingAccess : public QAccessibleWidget {
  public:
   explicit RingAccess(QWidget* ring) : QAccessibleWidget(ring) {}
@@ -75,7 +76,8 @@ class RingAccess : public QAccessibleWidget {
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == "TLabel") return new LabelAccess(static_cast<TLabel*>(object));
-  if (className == "TRing") return new RingAccess(static_cast<QWidget*>(object));
+  if (className == "TRing" || className == "TChainLayer")
+    return new RingAccess(static_cast<QWidget*>(object));
   if (className != "TImage") return nullptr;
   auto* image = static_cast<TImage*>(object);
   if (FGlowny && image == FGlowny->ImPlansza) return NewBoardAccess(image);

@@ -20,6 +20,7 @@
 #include "play/status.h"
 #include "play/view.h"
 #include "render/painter.h"
+#include "solver.h"
 #include "ui/UGlowny.h"
 #include "ui/access.h"
 #include "ui/keyboard.h"
@@ -294,14 +295,33 @@ QAccessibleInterface* FocusHolder() {
 
 namespace {
 
-// What the hint's marks make of a cell.
+// What the hint's marks make of a cell: the digits a stage removes there,
+// and what its chain says of the cell's candidates.
 QString MarkWords(TCellPos pos) {
   const auto has = [pos](const std::vector<TCellPos>& cells) {
     return std::find(cells.begin(), cells.end(), pos) != cells.end();
   };
-  if (has(HintTargets)) return ", wskazana przez podpowiedź";
-  if (has(HintReasons)) return ", powód podpowiedzi";
-  return {};
+  QStringList removed, chained;
+  for (const TElimination& e : HintRemovals)
+    if (CellPos(e.cell) == pos) removed << QString::number(e.digit);
+  for (const TChain& chain : HintChains)
+    for (size_t i = 0; i < chain.size(); ++i) {
+      const TLink& link = chain[i];
+      const bool here =
+          CellPos(link.cell) == pos || std::any_of(link.group.begin(), link.group.end(),
+                                                   [pos](int c) { return CellPos(c) == pos; });
+      const bool holds = i == 0 ? !link.strong : link.strong;
+      if (here) chained << QString("%1 %2").arg(link.digit).arg(holds ? "stoi" : "nie stoi");
+    }
+  QString words;
+  if (!removed.isEmpty())
+    words += ", podpowiedź usuwa stąd " + removed.join(", ");
+  else if (has(HintTargets))
+    words += ", wskazana przez podpowiedź";
+  else if (has(HintReasons))
+    words += ", powód podpowiedzi";
+  if (!chained.isEmpty()) words += ", łańcuch: " + chained.join(", ");
+  return words;
 }
 
 }  // namespace

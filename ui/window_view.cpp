@@ -16,6 +16,7 @@
 #include "render/sweeps.h"
 #include "ui/UGlowny.h"
 #include "ui/access.h"
+#include "ui/chain_layer.h"
 #include "ui/keeping.h"
 #include "ui/menu_layout.h"
 #include "ui/print_dialog.h"
@@ -71,6 +72,11 @@ void TWindowView::HintMarks(const std::vector<TCellPos>& targets,
   for (TCellPos pos : reasons) MarkCell(*FGlowny->ImPlansza, pos, HintReason);
   for (TCellPos pos : targets) MarkCell(*FGlowny->ImPlansza, pos, HintTarget);
   AccessView().HintMarks(targets, reasons);
+}
+
+void TWindowView::HintChain(const TChain& chain, const std::vector<TChain>& branches) {
+  ShowHintChain(chain, branches);
+  AccessView().HintChain(chain, branches);
 }
 
 void TWindowView::BoardStarted(TBoardStart kind) {

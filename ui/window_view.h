@@ -17,6 +17,7 @@ class TWindowView : public TView {
   void Frame(TCellPos pos, TFrameKind kind) override;
   void HintMarks(const std::vector<TCellPos>& targets,
                  const std::vector<TCellPos>& reasons) override;
+  void HintChain(const TChain& chain, const std::vector<TChain>& branches) override;
   void BoardStarted(TBoardStart kind) override;
   void PanelOpened(TPanel panel) override;
   void PanelClosed(TPanel panel) override;

@@ -404,6 +404,7 @@ class Desktop : public ::testing::Test {
   int sent = 0;
   KeyCode lastReleased = 0;            // the key of the last release
   std::vector<std::string> arguments;  // the game's command line after its name
+  std::string screen = "1024x768x24";  // the X server's screen
 
  private:
   void StartServer() {
@@ -414,7 +415,7 @@ class Desktop : public ::testing::Test {
     if (server.pid == 0) {
       close(ready[0]);
       const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
              "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -1148,6 +1149,79 @@ TEST_F(DesktopFifo, TypedIntoTheOpenDialogIsRefusedAndTheGameGoesOn) {
   AnswersAClick();
 }
 
+// The hardest published puzzle, which needs chains and forcing on its way.
+constexpr const char* kHardest =
+    "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..";
+
+// The game at a factor, on a screen that holds its window.
+class HintsToTheEnd : public DesktopClipboard, public ::testing::WithParamInterface<int> {
+ protected:
+  HintsToTheEnd() { screen = "2200x1600x24"; }
+  void PrepareState() override { setenv("QT_SCALE_FACTOR", std::to_string(GetParam()).c_str(), 1); }
+  void TearDown() override {
+    DesktopClipboard::TearDown();
+    unsetenv("QT_SCALE_FACTOR");
+  }
+
+  // How many device pixels round the middle of a node's note square wear
+  // its ring's colour: green where the chain says the digit stands, amber
+  // where it says not.
+  int RingPixels(int x, int y, int digit, bool holds) {
+    const auto [cx, cy] =
+        Where("note " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(digit));
+    const int r = 6 * GetParam();
+    XImage* square = XGetImage(display, DefaultRootWindow(display), cx - r, cy - r, 2 * r + 1,
+                               2 * r + 1, AllPlanes, ZPixmap);
+    if (!square) return 0;
+    const int want[3] = {holds ? 0 : 215, holds ? 130 : 120, holds ? 60 : 0};
+    int n = 0;
+    for (int i = 0; i <= 2 * r; ++i)
+      for (int j = 0; j <= 2 * r; ++j) {
+        const unsigned long p = XGetPixel(square, i, j);
+        const int got[3] = {int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)};
+        n += std::abs(got[0] - want[0]) < 40 && std::abs(got[1] - want[1]) < 40 &&
+             std::abs(got[2] - want[2]) < 40;
+      }
+    XDestroyImage(square);
+    return n;
+  }
+};
+
+// H, H to the end on the hardest puzzle: no hint falls back to a guess, the
+// digits that go in are the solution's, and every chain a hint draws stands
+// on the screen, each node's ring in its colour.
+TEST_P(HintsToTheEnd, HAndHAgainSolveTheHardestPuzzleAndEveryChainStands) {
+  Offer(kHardest);
+  Paste();
+  State s = Settled();
+  ASSERT_EQ(s.Int("mode"), 3);
+  const std::string solution = s.fields.at("solution");
+  ASSERT_EQ(solution.find('0'), std::string::npos);
+  int chains = 0;
+  for (int press = 0; press < 3000 && s.Int("filled") < 81; ++press) {
+    Key(XK_h);
+    s = Settled();
+    const std::string line = StatusLine();
+    ASSERT_EQ(line.find("logika"), std::string::npos) << "press " << press << ": " << line;
+    ASSERT_EQ(line.find("Kilka rozwiązań"), std::string::npos) << line;
+    const std::string chain = s.fields.at("chain");
+    if (chain == "-") continue;
+    ++chains;
+    std::stringstream nodes(chain);
+    for (std::string node; std::getline(nodes, node, ';');) {
+      int x = 0, y = 0, digit = 0, holds = 0;
+      ASSERT_EQ(std::sscanf(node.c_str(), "%d,%d,%d,%d", &x, &y, &digit, &holds), 4) << node;
+      EXPECT_GT(RingPixels(x, y, digit, holds), 0)
+          << "press " << press << ": no ring on " << node << " of " << chain;
+    }
+  }
+  EXPECT_EQ(s.fields.at("values"), solution);
+  EXPECT_GT(chains, 0) << "no hint drew a chain";
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, HintsToTheEnd, ::testing::Values(1, 3),
+                         [](const auto& info) { return std::to_string(info.param * 100); });
+
 // Keys only, from start-up, as a player without a mouse: every level dealt and
 // played, the palette, the assistant's commands and a bookmark, and the quit
 // key.
@@ -1548,7 +1622,7 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
       },
       [&](const std::string& u) {
         return u == "Plansza ze schowka. " + Place(s.Cursor()) +
-                        "pusta. Łamigłówka ma jedno rozwiązanie, stopień: same pojedyncze";
+                        "pusta. Łamigłówka ma jedno rozwiązanie, stopień: same pojedyncze, 1.5";
       });
 
   // The assistant fills this puzzle's single candidates in ten steps; the
@@ -1595,6 +1669,33 @@ TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
     std::replace(key.begin(), key.end(), ' ', '_');
     RecordProperty(key, std::to_string(ms));
   }
+}
+
+// Through the screen reader, a hint that rests on a chain is heard whole:
+// the stage, its technique, each link a clause in order, then what follows.
+TEST_F(HeardDesktop, AHintsChainIsHeardLinkByLink) {
+  Offer(kHardest);
+  Paste();
+  State s = Calm([](const State& st) { return st.Int("mode") == 3; });
+  size_t before = orca.Said().size();
+  const auto anything = [](const std::string&) { return true; };
+  for (int press = 0; press < 200 && s.fields.at("chain") == "-"; ++press) {
+    before = orca.Said().size();
+    Key(XK_h);
+    // Each H is said (a stage, or the digit it put in) once the game took it.
+    ASSERT_GE(orca.WaitFor(anything, before, kPatience), 0) << "press " << press << " was not said";
+    s = Calm();
+    ASSERT_LT(s.Int("filled"), 81) << "the puzzle was solved without a chain";
+  }
+  ASSERT_NE(s.fields.at("chain"), "-") << "no hint rested on a chain";
+  const auto chained = [](const std::string& u) {
+    return u.rfind("Krok ", 0) == 0 && u.find("eśli ") != std::string::npos &&
+           u.find(", to ") != std::string::npos && u.find(" Zatem ") != std::string::npos;
+  };
+  const int at = orca.WaitFor(chained, before, kPatience);
+  std::string heard;
+  for (size_t i = before; i < orca.Said().size(); ++i) heard += "\n  '" + orca.Said()[i] + "'";
+  EXPECT_GE(at, 0) << "the chain was not heard; heard:" << heard;
 }
 
 // Ctrl+P's dialog is said as it opens, with the control that has focus, and

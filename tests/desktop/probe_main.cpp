@@ -9,6 +9,9 @@
 //   where NAME       the screen point at the middle of a named component, or
 //                    of the open dialog (NAME "dialog")
 //   cell X Y         the screen point at the middle of a board cell
+//   note X Y D       the device pixel of the screen at the middle of digit
+//                    D's note square in cell (X, Y), where a chain's ring
+//                    stands
 //   status           the text of the status line
 //
 // When the game ends it prints "exit" with the board's count of digits and
@@ -27,6 +30,7 @@
 #include "play/hint.h"
 #include "play/notes.h"
 #include "play/state.h"
+#include "render/notes.h"
 #include "render/painter.h"
 #include "solver.h"
 #include "ui/UGlowny.h"
@@ -100,6 +104,20 @@ std::string Hinted() {
   return out.empty() ? "-" : out;
 }
 
+// The nodes of the chains that stand, "x,y,digit,holds" each (holds 1 where
+// the chain says the digit stands there), or "-".
+std::string Chains() {
+  std::string out;
+  for (const TChain& chain : HintChains)
+    for (size_t i = 0; i < chain.size(); ++i) {
+      const TCellPos at = CellPos(chain[i].cell);
+      const bool holds = i == 0 ? !chain[i].strong : chain[i].strong;
+      out += (out.empty() ? "" : ";") + std::to_string(at.X) + "," + std::to_string(at.Y) + "," +
+             std::to_string(chain[i].digit) + "," + (holds ? "1" : "0");
+    }
+  return out.empty() ? "-" : out;
+}
+
 std::string State() {
   std::string values, givens, notes;
   for (int x = 1; x <= 9; ++x)
@@ -124,7 +142,8 @@ std::string State() {
   if (focus.isEmpty()) focus = qobject_cast<QLabel*>(FocusStop())->text();
   focus.replace(' ', '_');
   return std::string(head) + " values=" + values + " givens=" + givens + " notes=" + notes +
-         " solution=" + Solution() + " hinted=" + Hinted() + " focus=" + focus.toStdString();
+         " solution=" + Solution() + " hinted=" + Hinted() + " chain=" + Chains() +
+         " focus=" + focus.toStdString();
 }
 
 std::string Point(const QWidget* w, QPoint inside) {
@@ -161,6 +180,14 @@ void AnswerQuestion(const std::string& q) {
   int x = 0, y = 0;
   if (std::sscanf(q.c_str(), "cell %d %d", &x, &y) == 2)
     return Answer(Point(FGlowny->ImPlansza, CellOrigin({x, y}) + QPoint(15, 15)));
+  int d = 0;
+  if (std::sscanf(q.c_str(), "note %d %d %d", &x, &y, &d) == 3) {
+    const QPointF middle = QPointF(CellOrigin({x, y}) + NoteSquare(d)) + QPointF(4, 4);
+    const QPointF global = FGlowny->ImPlansza->mapToGlobal(middle);
+    const double ratio = FGlowny->devicePixelRatioF();
+    return Answer("at " + std::to_string(qRound(global.x() * ratio)) + " " +
+                  std::to_string(qRound(global.y() * ratio)));
+  }
   Answer("unknown");
 }
 

@@ -20,6 +20,7 @@
 #include "random.h"
 #include "rules.h"
 #include "solver.h"
+#include "techniques.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ class Hint : public ::testing::Test {
   void Unique() {
     ASSERT_TRUE(TakePuzzleText(
         "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"));
+    std::vector<TPuzzle> solutions;
+    ASSERT_EQ(CountSolutions(PuzzleOf(Board), 2, &solutions), 1);
+    solution = solutions[0];
+  }
+  // A pasted puzzle, its one solution kept.
+  void Paste(const char* text) {
+    ASSERT_TRUE(TakePuzzleText(text));
     std::vector<TPuzzle> solutions;
     ASSERT_EQ(CountSolutions(PuzzleOf(Board), 2, &solutions), 1);
     solution = solutions[0];
@@ -129,11 +137,88 @@ TEST_F(Hint, AWrongDigitIsNamedAndTheSecondHTakesItOut) {
   const int steps = HistoryAt;
   HintCommand();
   EXPECT_EQ(HintTargets, std::vector<TCellPos>{cell});
-  EXPECT_TRUE(view.told.back().startsWith("Brak rozwiązania: przeszkadza")) << view.told.back().toStdString();
+  EXPECT_TRUE(view.told.back().startsWith("Brak rozwiązania: przeszkadza"))
+      << view.told.back().toStdString();
   HintCommand();
   EXPECT_FALSE(Board(cell.X, cell.Y).Filled);
   EXPECT_EQ(view.Shown(cell).digit, 0);
   EXPECT_EQ(HistoryAt, steps + 1);
+}
+
+// The puzzle whose first hint needs eliminations before its single.
+const char* const kEliminationsFirst =
+    "..3.89.6.86.7..9.3..93....41.2....4..56.4..9..48...1.6627.384...8..75632...62.7..";
+
+// What a step removes from, in its order.
+std::vector<TCellPos> RemovalCells(const TStep& step) {
+  std::vector<TCellPos> cells;
+  for (const TElimination& e : step.eliminations)
+    if (std::find(cells.begin(), cells.end(), CellPos(e.cell)) == cells.end())
+      cells.push_back(CellPos(e.cell));
+  return cells;
+}
+
+TEST_F(Hint, EachEliminationIsShownInTurnAndTheHAfterTheSinglePlaces) {
+  Paste(kEliminationsFirst);
+  const std::vector<TStep> steps = NextHint(PuzzleOf(Board), true);
+  ASSERT_GE(steps.size(), 2u) << "the puzzle needs an elimination first";
+  const int n = int(steps.size()), filled = FilledCount, at = HistoryAt;
+  for (int i = 0; i < n; ++i) {
+    HintCommand();
+    const QString prefix = QString("Krok %1 z %2: ").arg(i + 1).arg(n);
+    ASSERT_TRUE(view.told.back().startsWith(prefix)) << view.told.back().toStdString();
+    EXPECT_TRUE(view.standing.contains(prefix) ||
+                view.standing.contains(QString("%1/%2 ").arg(i + 1).arg(n)))
+        << view.standing.toStdString();
+    if (i + 1 < n) {
+      EXPECT_EQ(view.hintTargets, RemovalCells(steps[i])) << "stage " << i;
+      EXPECT_TRUE(view.told.back().contains("usuwa ")) << view.told.back().toStdString();
+    } else {
+      EXPECT_EQ(view.hintTargets, std::vector<TCellPos>{CellPos(steps.back().cell)});
+    }
+    EXPECT_EQ(FilledCount, filled) << "a stage shows, it changes nothing";
+    EXPECT_EQ(HistoryAt, at);
+  }
+  EXPECT_EQ(HintsUsed, 1) << "one hint, however many stages";
+  HintCommand();
+  const TCellPos target = CellPos(steps.back().cell);
+  EXPECT_EQ(Board(target.X, target.Y).Value, SolutionAt(target));
+  EXPECT_EQ(HistoryAt, at + 1);
+  EXPECT_TRUE(view.hintTargets.empty());
+  EXPECT_TRUE(HintWords.isEmpty());
+}
+
+TEST_F(Hint, InNoteModeTheEliminationsLeaveTheNotesAsOneStep) {
+  Paste(kEliminationsFirst);
+  const std::vector<TStep> steps = NextHint(PuzzleOf(Board), true);
+  ASSERT_GE(steps.size(), 2u);
+  // Every candidate noted, as a player who fills the notes has them.
+  const TCandidates k = TCandidates::Of(PuzzleOf(Board));
+  for (int c = 0; c < 81; ++c) NotesAt(CellPos(c)) = k.open[c];
+  RecordStep();
+  const TNotes before = Notes;
+  ToggleNoteMode();
+  const int at = HistoryAt;
+  for (size_t i = 0; i + 1 < steps.size(); ++i) HintCommand();
+  EXPECT_EQ(Notes, before) << "the eliminations are shown before they leave the notes";
+  HintCommand();  // the single comes
+  ASSERT_TRUE(view.told.back().startsWith(QString("Krok %1 z %1: ").arg(steps.size())));
+  EXPECT_EQ(HistoryAt, at + 1) << "one step for all the eliminations";
+  for (const TStep& s : std::vector<TStep>(steps.begin(), steps.end() - 1))
+    for (const TElimination& e : s.eliminations) {
+      EXPECT_FALSE(Noted(CellPos(e.cell), e.digit)) << e.cell << " " << e.digit;
+      EXPECT_EQ(view.NotesShown(CellPos(e.cell)), NotesAt(CellPos(e.cell)));
+    }
+  HintCommand();  // the single's digit goes in, in note mode too
+  const TCellPos target = CellPos(steps.back().cell);
+  EXPECT_EQ(Board(target.X, target.Y).Value, SolutionAt(target));
+  EXPECT_EQ(HistoryAt, at + 2);
+
+  ASSERT_TRUE(UndoStep());
+  ASSERT_TRUE(UndoStep());
+  EXPECT_EQ(Notes, before) << "one undo brings every note back";
+  HintCommand();
+  EXPECT_TRUE(view.told.back().startsWith("Krok 1 z ")) << "a hint starts anew after an undo";
 }
 
 TEST_F(Hint, InNoteModeItStillPutsInADigit) {
@@ -159,7 +244,7 @@ TEST_F(Hint, ALockedPuzzleIsSaidToHaveNoneOneOrSeveralSolutions) {
   EXPECT_TRUE(HintTargets.empty());
 
   ASSERT_TRUE(TakePuzzleText(BaseGridWithout({{1, 1}, {5, 5}, {9, 9}})));
-  EXPECT_EQ(view.told.back(), "Łamigłówka ma jedno rozwiązanie, stopień: same pojedyncze");
+  EXPECT_EQ(view.told.back(), "Łamigłówka ma jedno rozwiązanie, stopień: same pojedyncze, 1.0");
   ASSERT_TRUE(TakePuzzleText(QString(80, '.') + "1"));
   EXPECT_EQ(view.told.back(), "Łamigłówka ma więcej niż jedno rozwiązanie");
 }

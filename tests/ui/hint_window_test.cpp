@@ -9,6 +9,9 @@
 #include "play/clipboard.h"
 #include "play/hint.h"
 #include "render/painter.h"
+#include "solver.h"
+#include "techniques.h"
+#include "ui/access.h"
 
 namespace {
 
@@ -67,6 +70,37 @@ TEST_F(HintWindow, TheStatusLinesOfferWorksAsH) {
   Click(window->LStatus);
   EXPECT_EQ(HintTargets.size(), 1u);
   EXPECT_TRUE(window->LStatus->text().startsWith("Kilka rozwiązań"));
+}
+
+// A hint whose digit needs eliminations first: each H shows the next in the
+// status line, within its width, with its cells marked, and the cells it
+// removes from say so in their names, as the screen reader reads them.
+TEST_F(HintWindow, EachEliminationStandsInTurnWithinTheLineAndItsCellsSayWhatGoes) {
+  Click(window->LPomocnik);
+  QGuiApplication::clipboard()->setText(
+      "..3.89.6.86.7..9.3..93....41.2....4..56.4..9..48...1.6627.384...8..75632...62.7..");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  const std::vector<TStep> steps = NextHint(PuzzleOf(Board));
+  ASSERT_GE(steps.size(), 2u);
+  for (size_t i = 0; i + 1 < steps.size(); ++i) {
+    Key(Qt::Key_H);
+    const QString line = window->LStatus->text();
+    EXPECT_TRUE(line.startsWith(QString("Krok %1 z %2: ").arg(i + 1).arg(steps.size())) ||
+                line.startsWith(QString("%1/%2 ").arg(i + 1).arg(steps.size())))
+        << line.toStdString();
+    EXPECT_LE(window->LStatus->fontMetrics().horizontalAdvance(line), window->LStatus->width())
+        << line.toStdString();
+    const TElimination& first = steps[i].eliminations.at(0);
+    const TCellPos at = CellPos(first.cell);
+    EXPECT_EQ(CornerOf(at), HintTarget);
+    EXPECT_TRUE(CellName(at).contains(", podpowiedź usuwa stąd ")) << CellName(at).toStdString();
+  }
+  Key(Qt::Key_H);
+  const TCellPos target = CellPos(steps.back().cell);
+  EXPECT_EQ(HintTargets, std::vector<TCellPos>{target});
+  EXPECT_TRUE(CellName(target).endsWith(", wskazana przez podpowiedź"));
+  Key(Qt::Key_H);
+  EXPECT_EQ(Board(target.X, target.Y).Value, steps.back().digit);
 }
 
 }  // namespace
