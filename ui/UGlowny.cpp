@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -102,6 +103,20 @@ TLabel* ListLabel(QWidget* list, int top, const QString& caption) {
   return l;
 }
 
+// "Podpowiedź (H)" is H: its press, and Return or Space on it, leave the
+// standing hint for the command to carry out.
+bool TakesHint(const QEvent* e) {
+  const TLabel* hint = FGlowny->LDajPodpowiedz;
+  if (e->type() == QEvent::KeyPress) {
+    const int key = static_cast<const QKeyEvent*>(e)->key();
+    return FocusStop() == hint &&
+           (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
+  }
+  const QPoint at =
+      hint->mapFromGlobal(static_cast<const QMouseEvent*>(e)->globalPosition().toPoint());
+  return hint->isVisible() && hint->rect().contains(at);
+}
+
 TImage* Picture(QWidget* parent, const char* name, int w, int h, const QString& words = {}) {
   auto* image = new TImage(parent, 0, 0, w, h, name);
   // The words written on the picture, for a screen reader.
@@ -151,8 +166,9 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
   // The hint stands until the player does anything else.
   SetInputHook([](const QEvent* e) {
     const auto* key = e->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(e) : nullptr;
-    if ((key && !IsModifierKey(key->key()) && !IsHintKey(key)) ||
-        e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+    if (((key && !IsModifierKey(key->key()) && !IsHintKey(key)) ||
+         e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+        !TakesHint(e))
       DropHint();
   });
   // After the gate, whose filter it must come before: it sees each click of
@@ -217,8 +233,9 @@ void TFGlowny::BuildComponents() {
   LCofnijRuch = CommandLabel(PMenu, 50, 97, "Pokaż zakładki");
   LCofnijRuch->hide();
   LZakladka = CommandLabel(PMenu, 50, 99, "Wstaw zakładkę");
+  LDajPodpowiedz = CommandLabel(PMenu, 50, 103, "Podpowiedź (H)");
 
-  PZakladki = MakePanel(PMenu, 48, 168, 110, 110, false);
+  PZakladki = MakePanel(PMenu, 48, 156, 110, 110, false);
   Image3 = Picture(PZakladki, "Zakladki", 110, 150);
   Image3->resize(110, 110);
   Image3->SetStretched(true);
@@ -267,6 +284,7 @@ void TFGlowny::BindEvents() {
       {LDrukuj, &TFGlowny::LDrukujClick},
       {LZakladka, &TFGlowny::LZakladkaClick},
       {LCofnijRuch, &TFGlowny::LCofnijRuchClick},
+      {LDajPodpowiedz, &TFGlowny::LDajPodpowiedzClick},
       {LResetuj, &TFGlowny::LResetujClick},
       {LZakladka1, &TFGlowny::LZakladka1Click},
       {LZakladka2, &TFGlowny::LZakladka2Click},
@@ -385,6 +403,9 @@ void TFGlowny::LZakladkaClick() {
 }
 void TFGlowny::LCofnijRuchClick() {
   OpenBookmarkList();
+}
+void TFGlowny::LDajPodpowiedzClick() {
+  HintCommand();
 }
 void TFGlowny::Image3Click() {
   HidePopups();

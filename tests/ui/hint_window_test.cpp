@@ -1,14 +1,16 @@
 // The hint through the real window: H marks its cells with corner brackets
 // that no frame ring wears and puts its words in the status line, H again
 // types the digit, any other key takes the marks away, and a click on the
-// status line's offer works as H.
+// status line's offer and the menu's "Podpowiedź (H)" work as H.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <functional>
 
 #include "../window_fixture.h"
 #include "play/clipboard.h"
 #include "play/hint.h"
 #include "render/painter.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ class HintWindow : public WindowTest {
   QColor CornerOf(TCellPos pos) const {
     const QPoint o = CellOrigin(pos);
     return BoardPixel(o.x() + 2, o.y() + 2);
+  }
+  // Tabs until keyboard focus stands on w; false if a whole round never gets there.
+  bool TabTo(const QWidget* w) {
+    for (int i = 0; i < 30 && FocusStop() != w; ++i) Key(Qt::Key_Tab);
+    return FocusStop() == w;
   }
 };
 
@@ -67,6 +74,33 @@ TEST_F(HintWindow, TheStatusLinesOfferWorksAsH) {
   Click(window->LStatus);
   EXPECT_EQ(HintTargets.size(), 1u);
   EXPECT_TRUE(window->LStatus->text().startsWith("Kilka rozwiązań"));
+}
+
+// The menu's command is H by mouse and by keys: its first press shows the
+// hint, its second carries it out, and neither takes the standing hint away
+// as any other press does.
+TEST_F(HintWindow, TheMenusCommandWorksAsH) {
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"clicked", [&] { Click(window->LDajPodpowiedz); }},
+      {"Return on it", [&] { Key(Qt::Key_Return); }},
+      {"Space on it", [&] { Key(Qt::Key_Space); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(window->LLatwo);
+    ASSERT_TRUE(TabTo(window->LDajPodpowiedz));
+    c.press();
+    ASSERT_EQ(HintTargets.size(), 1u);
+    const TCellPos target = HintTargets[0];
+    EXPECT_EQ(window->LStatus->text(), HintWords);
+    c.press();
+    EXPECT_EQ(Board(target.X, target.Y).Value, StartBoard(target.X, target.Y).Value);
+    EXPECT_TRUE(HintTargets.empty());
+  }
 }
 
 }  // namespace
