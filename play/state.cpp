@@ -63,5 +63,6 @@ void ResetPlayState() {
   ResumeOffered = false;
   ResetHint();
   SolvedWords.clear();
+  ClashWords.clear();
   StartPlayClock();
 }

@@ -9,6 +9,7 @@
 #include "play/view.h"
 
 bool ResumeOffered = false;
+QString ClashWords;
 QString SolvedWords;
 
 void ShowStatus(const QString& text) {
@@ -20,6 +21,7 @@ void ShowStandingStatus() {
 }
 
 QString StandingText() {
+  if (!ClashWords.isEmpty()) return ClashWords;
   QStringList parts;
   if (!SolvedWords.isEmpty()) parts << SolvedWords;
   if (NoteMode) parts << "Notatki";
