@@ -17,6 +17,7 @@
 #include "play/placement.h"
 #include "play/state.h"
 #include "play/status.h"
+#include "play/typo.h"
 #include "play/view.h"
 #include "solver.h"
 #include "techniques.h"
@@ -68,7 +69,7 @@ void Stand(const QString& words, std::vector<TCellPos> targets, std::vector<TCel
   HintReasons = std::move(reasons);
   HintWords = words;
   if (!shortWords.isEmpty() && !View->FitsStatusLine(StandingText())) HintWords = shortWords;
-  if (!HintTargets.empty()) View->HintMarks(HintTargets, HintReasons);
+  if (!HintTargets.empty() || !HintReasons.empty()) View->HintMarks(HintTargets, HintReasons);
   ShowStandingStatus();
   View->Told(words);
 }
@@ -163,7 +164,7 @@ void DropHint() {
   const std::vector<TCellPos> marked = std::exchange(HintTargets, {});
   const std::vector<TCellPos> reasons = std::exchange(HintReasons, {});
   const bool said = !std::exchange(HintWords, QString()).isEmpty();
-  if (!marked.empty()) {
+  if (!marked.empty() || !reasons.empty()) {
     View->HintMarks({}, {});
     for (TCellPos pos : marked) ShowCell(pos);
     for (TCellPos pos : reasons) ShowCell(pos);
@@ -179,6 +180,8 @@ void SayPuzzleCheck() {
   }
   const int count = CountSolutions(givens, 2);
   DropHint();
+  const std::vector<TCellPos> typo = count == 0 ? GivensInTheWay(givens) : std::vector<TCellPos>{};
+  if (!typo.empty()) return Stand(TypoWords(typo), {}, typo, TypoShortWords());
   Stand(PuzzleCheckWords(count, count == 1 ? GradeOf(givens) : grSeveral), {}, {});
 }
 

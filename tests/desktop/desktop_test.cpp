@@ -1202,7 +1202,8 @@ TEST_F(DesktopClipboard, HintsThroughTheRealWindow) {
   ASSERT_EQ(Settled().Int("filled"), 9);
   Click(Where("LUnieruchomPostawione"));
   EXPECT_EQ(Settled().Int("mode"), 3);
-  EXPECT_EQ(StatusLine(), "Ta łamigłówka nie ma rozwiązania");
+  // No solution: one of the nine givens is pointed at.
+  EXPECT_EQ(StatusLine().rfind("Brak rozwiązania: sprawdź wiersz ", 0), 0u) << StatusLine();
 }
 
 TEST_F(Desktop, KeysOnlyPlayTheMainPaths) {
