@@ -6,6 +6,7 @@
 
 #include "play/hint.h"
 #include "play/notes.h"
+#include "play/state.h"
 #include "play/view.h"
 
 bool ResumeOffered = false;
@@ -18,6 +19,13 @@ void ShowStatus(const QString& text) {
 
 void ShowStandingStatus() {
   View->StandingStatus(StandingText());
+}
+
+void OfferHintAfterIdling() {
+  if (!InputAllowed() || (PlayMode != pmGame && PlayMode != pmAssist)) return;
+  if (HintOffered || !HintWords.isEmpty()) return;
+  HintOffered = true;
+  ShowStandingStatus();
 }
 
 QString StandingText() {

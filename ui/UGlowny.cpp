@@ -29,6 +29,7 @@
 #include "play/input.h"
 #include "play/print.h"
 #include "play/state.h"
+#include "play/status.h"
 #include "render/painter.h"
 #include "render/palette.h"
 #include "ui/access.h"
@@ -164,7 +165,8 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
       this, [this](QKeyEvent* e, bool repeat) { KeyEvent(e, repeat); }, [this] { close(); });
   SetBurstSorter(BurstOf);
   // The hint stands until the player does anything else.
-  SetInputHook([](const QEvent* e) {
+  SetInputHook([this](const QEvent* e) {
+    TBezczynnosc->start();
     const auto* key = e->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(e) : nullptr;
     if (((key && !IsModifierKey(key->key()) && !IsHintKey(key)) ||
          e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
@@ -256,6 +258,9 @@ void TFGlowny::BuildComponents() {
 
   TZegar = new QTimer(this);
   TZegar->setInterval(2000);
+  TBezczynnosc = new QTimer(this);
+  TBezczynnosc->setInterval(60'000);
+  TBezczynnosc->setSingleShot(true);
   WatchWindow();
 }
 
@@ -310,6 +315,13 @@ void TFGlowny::BindEvents() {
   connect(ImHelp, &TImage::MouseDown, this,
           [this](Qt::MouseButton, int, int x, int y) { ImHelpMouseDown(x, y); });
   connect(TZegar, &QTimer::timeout, this, TZegarTimer);
+  // The offer waits for a running command to end: its wait is no idling.
+  connect(TBezczynnosc, &QTimer::timeout, this, [this] {
+    if (CommandRunning())
+      TBezczynnosc->start();
+    else
+      OfferHintAfterIdling();
+  });
   // The status line offers an interrupted game; a click there takes it back.
   // A click on an offer in the status line takes it, as its key would.
   connect(LStatus, &TLabel::Click, this, [] {

@@ -72,6 +72,8 @@ class TFGlowny : public QWidget {
   TImage* Image2;
 
   QTimer* TZegar;
+  // Runs out when the player has given no input for a minute.
+  QTimer* TBezczynnosc;
 
   bool Dragging = false;
   QPoint DragOrigin;

@@ -103,4 +103,22 @@ TEST_F(HintWindow, TheMenusCommandWorksAsH) {
   }
 }
 
+// A while without input offers the hint's key in the status line, in play
+// only, and never over a hint that stands.
+TEST_F(HintWindow, AWhileWithoutInputOffersTheHintsKey) {
+  window->TBezczynnosc->setInterval(30);
+  Click(window->LEdycja);
+  QTest::qWait(120);
+  EXPECT_FALSE(HintOffered) << "nothing in play";
+  Click(window->LEdycja);
+  Click(window->LLatwo);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->LStatus->text() == "H: podpowiedź"; }, 2000));
+  Click(window->LStatus);  // taken as H
+  ASSERT_EQ(HintTargets.size(), 1u);
+  const QString words = window->LStatus->text();
+  QTest::qWait(120);
+  EXPECT_FALSE(HintOffered);
+  EXPECT_EQ(window->LStatus->text(), words);
+}
+
 }  // namespace
