@@ -2,8 +2,9 @@
 // every given may be the wrong one. One or two typos are what a player
 // makes, and those are found exactly, every given and every pair of them
 // tried out (a pair's count of solutions takes microseconds, 500 pairs a few
-// milliseconds); beyond two, the bounded search of the digits in the way
-// keeps the fewest it finds.
+// milliseconds), a removal that leaves one solution before one that leaves
+// several; beyond two, the bounded search of the digits in the way keeps
+// the fewest it finds.
 #include "play/typo.h"
 
 #include <QStringList>
@@ -12,9 +13,10 @@
 
 namespace {
 
-bool SolvesWithout(TPuzzle grid, std::initializer_list<int> out) {
+// How many solutions grid has with the cells out taken out, up to two.
+int SolutionsWithout(TPuzzle grid, std::initializer_list<int> out) {
   for (int c : out) grid[c] = 0;
-  return CountSolutions(grid, 1) > 0;
+  return CountSolutions(grid, 2);
 }
 
 std::vector<int> FewestInTheWay(const TPuzzle& grid) {
@@ -22,11 +24,22 @@ std::vector<int> FewestInTheWay(const TPuzzle& grid) {
   std::vector<int> givens;
   for (int c = 0; c < 81; ++c)
     if (grid[c]) givens.push_back(c);
+  // Of the removals of one size, one that leaves the puzzle a single
+  // solution is the typo's: the puzzle as it was meant.
+  std::vector<int> some;
   for (int a : givens)
-    if (SolvesWithout(grid, {a})) return {a};
+    if (const int n = SolutionsWithout(grid, {a}); n == 1)
+      return {a};
+    else if (n > 1 && some.empty())
+      some = {a};
+  if (!some.empty()) return some;
   for (size_t i = 0; i < givens.size(); ++i)
     for (size_t j = i + 1; j < givens.size(); ++j)
-      if (SolvesWithout(grid, {givens[i], givens[j]})) return {givens[i], givens[j]};
+      if (const int n = SolutionsWithout(grid, {givens[i], givens[j]}); n == 1)
+        return {givens[i], givens[j]};
+      else if (n > 1 && some.empty())
+        some = {givens[i], givens[j]};
+  if (!some.empty()) return some;
   std::array<bool, 81> removable{};
   for (int c : givens) removable[c] = true;
   return DigitsInTheWay(grid, removable);

@@ -10,8 +10,9 @@
 #include "solver.h"
 
 // The givens of grid (the locked puzzle's digits) in the way of every
-// solution, X outer; empty when grid has a solution, or when no removal of
-// givens gives one.
+// solution, X outer: the fewest, and of those, where there is a choice, ones
+// whose removal leaves one solution. Empty when grid has a solution, or when
+// no removal of givens gives one.
 std::vector<TCellPos> GivensInTheWay(const TPuzzle& grid);
 // "Brak rozwiązania: sprawdź wiersz 3, kolumnę 4"; several cells are listed
 // in the same words, parted by semicolons.

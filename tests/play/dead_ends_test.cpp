@@ -76,7 +76,7 @@ TEST_F(DeadEnds, ATypoIsPointedAtAndMarkedAsAReason) {
     EXPECT_TRUE(HintTargets.empty()) << "nothing to fill";
     EXPECT_EQ(view.hintReasons, marked) << "marked as a hint's reasons";
     for (TCellPos pos : marked) EXPECT_TRUE(Board(pos.X, pos.Y).Given);
-    EXPECT_GT(CountSolutions(GivensWithout(marked), 1), 0) << "out, they leave a solution";
+    EXPECT_EQ(CountSolutions(GivensWithout(marked), 2), 1) << "out, they leave one solution";
     for (int cell = 0; c.cells > 1 && cell < 81; ++cell) {
       if (!PuzzleOf(Board)[cell]) continue;
       EXPECT_EQ(CountSolutions(GivensWithout({CellPos(cell)}), 1), 0) << "fewer would do";
