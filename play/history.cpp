@@ -79,8 +79,10 @@ bool UndoStep() {
 }
 
 bool RedoStep() {
-  if (!InputAllowed()) return false;
+  // A new board undone comes back onto a finished one too, which takes no
+  // other input.
   if (HistoryAt + 1 >= int(History.size())) return BringBackNewBoard();
+  if (!InputAllowed()) return false;
   HidePopups();
   Restore(*History[++HistoryAt]);
   return true;

@@ -180,6 +180,19 @@ TEST_F(DeadEnds, NewBoardIsOneStepOfUndoAndRedo) {
   EXPECT_EQ(PlayMode, pmGame);
   EXPECT_EQ(Board(open.X, open.Y).Value, fits);
 
+  // A finished board comes back too, and the new one from it.
+  EndPlay();
+  NewEmptyBoard();
+  ASSERT_EQ(EnterDigit({5, 5}, 7), enPlaced);
+  ASSERT_TRUE(UndoStep());
+  ASSERT_TRUE(UndoStep());
+  EXPECT_EQ(PlayMode, pmNone);
+  EXPECT_FALSE(UndoStep()) << "a finished board takes no input";
+  ASSERT_TRUE(RedoStep());
+  EXPECT_EQ(PlayMode, pmEntry);
+  ASSERT_TRUE(RedoStep());
+  EXPECT_EQ(Board(5, 5).Value, 7);
+
   // Any other board start forgets the board before it.
   NewEmptyBoard();
   StartLevelGame();
