@@ -17,12 +17,31 @@ struct TPrintedPuzzle {
   bool HasSolution = false;
   QString Kind;  // "Łatwa", "Trudniejsza", "Trudna", "Pomocnik" or "Plansza"
   int Number = 1;
-  QString Line;  // the givens as one line of 81 characters, no line end
+  // The givens as their line of 81 characters, in nine groups of nine (a
+  // row of the board each) parted by spaces, which a paste skips.
+  QString Line;
 };
+
+// A page's table of grids: so many a page, in so many columns and rows.
+struct TPageLayout {
+  int GridsPerPage, Columns, Rows;
+};
+// The choices of grids a page, in the order the dialog offers them; the
+// solutions' pages have a layout of their own, whatever the puzzles' hold.
+inline constexpr TPageLayout kPageLayouts[] = {{1, 1, 1}, {2, 1, 2}, {4, 2, 2}, {6, 2, 3}};
+inline constexpr TPageLayout kSolutionsLayout = {12, 3, 4};
+
+// The layout of a number of grids a page; any number not offered lays out as
+// the first.
+constexpr TPageLayout PageLayoutOf(int gridsPerPage) {
+  for (const TPageLayout& l : kPageLayouts)
+    if (l.GridsPerPage == gridsPerPage) return l;
+  return gridsPerPage == kSolutionsLayout.GridsPerPage ? kSolutionsLayout : kPageLayouts[0];
+}
 
 struct TBooklet {
   std::vector<TPrintedPuzzle> Puzzles;
-  int GridsPerPage = 1;    // 1, 2, 4 or 6
+  int GridsPerPage = 1;    // one of kPageLayouts
   bool Solutions = false;  // pages of solutions after the puzzles
   QString Date;            // as the captions print it: "2.01.2027"
 };

@@ -3,6 +3,7 @@
 #include "play/commands.h"
 
 #include "board.h"
+#include "play/board_undo.h"
 #include "play/clock.h"
 #include "play/hint.h"
 #include "play/history.h"
@@ -13,6 +14,7 @@
 #include "play/status.h"
 #include "play/view.h"
 #include "rules.h"
+#include "solver.h"
 
 namespace {
 
@@ -42,10 +44,13 @@ void RestartCommand() {
 
 void NewEmptyBoard() {
   HidePopups();
+  // A click meant for a command near it must not lose a board: Ctrl+Z brings it back.
+  std::optional<TKeptGame> before = BoardBeforeNew();
   PlayMode = pmEntry;
   StartEmptyBoard();
   SetMenuFlags(false, true, false, false, true, false);
   View->Menu(MenuMode, false);
+  KeepReplacedBoard(std::move(before));
 }
 
 namespace {
@@ -85,6 +90,14 @@ void SolveStep() {
   HidePopups();
   if (PlayMode != pmAssist) return;
   DropHint();
+  // Singles on a board without a solution would fill in digits that cannot
+  // all be right; H names the digits in the way instead.
+  if (CountSolutions(PuzzleOf(Board), 1) == 0) {
+    ShowStatus("Brak rozwiązania: nic nie wstawiono");
+    HintOffered = true;
+    ShowStandingStatus();
+    return;
+  }
   const auto filled = FillSingles([](TCellPos pos, int digit) {
     PutDigit(pos, digit, dsBronze);
     NotesMadeWayFor(pos, digit);

@@ -17,6 +17,7 @@
 #include "play/placement.h"
 #include "play/state.h"
 #include "play/status.h"
+#include "play/typo.h"
 #include "play/view.h"
 #include "solver.h"
 #include "techniques.h"
@@ -178,9 +179,16 @@ void SayPuzzleCheck() {
   const TPuzzle givens = GivensOf(Board);
   const int count = CountSolutions(givens, 2);
   DropHint();
+  const std::vector<TCellPos> typo = count == 0 ? GivensInTheWay(givens) : std::vector<TCellPos>{};
   THintStage said;
-  said.words = said.shortWords =
-      PuzzleCheckWords(count, count == 1 ? RateOf(givens) : TPuzzleGrade{});
+  if (!typo.empty()) {
+    said.reasons = typo;
+    said.words = TypoWords(typo);
+    said.shortWords = Fits(said.words) ? said.words : TypoShortWords();
+  } else {
+    said.words = said.shortWords =
+        PuzzleCheckWords(count, count == 1 ? RateOf(givens) : TPuzzleGrade{});
+  }
   Stand(said);
 }
 

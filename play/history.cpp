@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "play/board_undo.h"
 #include "play/placement.h"
 #include "play/state.h"
 #include "play/view.h"
@@ -54,11 +55,13 @@ void Restore(const TSnapshot& s) {
 }  // namespace
 
 void StartHistory() {
+  ForgetReplacedBoard();
   History.assign(1, Now());
   HistoryAt = 0;
 }
 
 void RecordStep() {
+  ForgetUndoneNewBoard();
   History.resize(HistoryAt + 1);
   History.push_back(Now());
   // A history as long as any game needs, and no longer: the oldest steps go.
@@ -68,14 +71,18 @@ void RecordStep() {
 }
 
 bool UndoStep() {
-  if (!InputAllowed() || HistoryAt <= 0) return false;
+  if (!InputAllowed()) return false;
+  if (HistoryAt <= 0) return BringBackReplacedBoard();
   HidePopups();
   Restore(*History[--HistoryAt]);
   return true;
 }
 
 bool RedoStep() {
-  if (!InputAllowed() || HistoryAt + 1 >= int(History.size())) return false;
+  // A new board undone comes back onto a finished one too, which takes no
+  // other input.
+  if (HistoryAt + 1 >= int(History.size())) return BringBackNewBoard();
+  if (!InputAllowed()) return false;
   HidePopups();
   Restore(*History[++HistoryAt]);
   return true;

@@ -2,7 +2,8 @@
 // notes and cursor with it. One step is a digit placed or erased (with the
 // notes the placement took), a note set or cleared, or one pass of
 // "Szukaj rozwiązania"; a clash changes nothing and is no step. Every board
-// start, and a lock, begins a new history.
+// start, and a lock, begins a new history; "Nowa plansza" is itself a step
+// before its history's first (play/board_undo.h).
 #pragma once
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "play/notes.h"
 #include "play/placement.h"
 #include "play/state.h"
+#include "play/status.h"
 #include "play/view.h"
 #include "rules.h"
 
@@ -81,8 +82,15 @@ void PlaceDigit(int digit) {
   if (EnterDigit(Cursor, digit) != enClash) return;
   View->Cue(cuClash);
   View->Frame(ConflictPos, fkClash);
+  ClashWords = QString("%1 stoi już w wierszu %2, kolumnie %3")
+                   .arg(digit)
+                   .arg(ConflictPos.Y)
+                   .arg(ConflictPos.X);
+  ShowStandingStatus();
   View->Pause(1000);
   View->Frame(ConflictPos, fkErase);
+  ClashWords.clear();
+  ShowStandingStatus();
 }
 
 void EraseDigit() {

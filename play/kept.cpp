@@ -9,6 +9,7 @@
 #include <cassert>
 #include <memory>
 
+#include "play/board_undo.h"
 #include "play/bookmarks.h"
 #include "play/clock.h"
 #include "play/history.h"
@@ -79,9 +80,10 @@ void CopyTakenHistory(TMirror& m) {
 
 }  // namespace
 
-void TakeKeptGame() {
-  TMirror& m = Mirror();
-  TKeptGame& g = m.game;
+namespace {
+
+// Everything of the state of play but its history.
+void CopyPlay(TKeptGame& g) {
   g.Board = Board;
   g.StartBoard = StartBoard;
   g.LockedBoard = LockedBoard;
@@ -103,7 +105,22 @@ void TakeKeptGame() {
   g.NoteMode = NoteMode;
   g.PlayedMs = PlayedMs();
   g.HintsUsed = HintsUsed;
+}
+
+}  // namespace
+
+void TakeKeptGame() {
+  TMirror& m = Mirror();
+  CopyPlay(m.game);
   TakeHistory(m);
+}
+
+TKeptGame GameNow() {
+  TKeptGame g;
+  CopyPlay(g);
+  for (const auto& state : History) g.History.push_back(*state);
+  g.HistoryAt = HistoryAt;
+  return g;
 }
 
 std::string TakenBytes() {
@@ -123,6 +140,7 @@ bool WorthResuming(const TKeptGame& game) {
 
 void ResumeGame(const TKeptGame& g) {
   HidePopups();
+  ForgetReplacedBoard();
   Board = g.Board;
   StartBoard = g.StartBoard;
   LockedBoard = g.LockedBoard;

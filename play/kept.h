@@ -18,6 +18,9 @@ std::string TakenBytes();
 // Both: the file image of the state of play now.
 std::string KeptBytes();
 
+// The state of play now, its whole history with it.
+TKeptGame GameNow();
+
 // True when a kept game is worth offering back: a board in play.
 bool WorthResuming(const TKeptGame& game);
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <QStringList>
 #include <QTime>
 #include <algorithm>
 
@@ -27,8 +28,13 @@ QString Today() {
   return QDate::currentDate().toString("d.MM.yyyy");
 }
 
+// Nine groups of nine, a row of the board each: a run of dots can be
+// counted by eye, and a paste skips the spaces.
 QString GivensLine(const TBoard& board) {
-  return QString::fromStdString(PuzzleLine(board, lcGivens)).trimmed();
+  const QString line = QString::fromStdString(PuzzleLine(board, lcGivens)).trimmed();
+  QStringList groups;
+  for (int row = 0; row < 9; ++row) groups << line.mid(9 * row, 9);
+  return groups.join(' ');
 }
 
 // Each row, column and box holds 1..9 once.
@@ -140,6 +146,8 @@ TBooklet NewPuzzleBooklet(const TPrintChoice& choice) {
 void PrintCommand() {
   HidePopups();
   TPrintChoice choice = lastChoice;
+  // New puzzles are offered at the level being played.
+  if (PlayMode == pmGame) choice.Level = Level;
   choice.CanPrintBoard = BoardShown;
   choice.BoardShown = BoardShown;
   if (!AskPrintChoice(choice)) return;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "play/board_undo.h"
 #include "play/bookmarks.h"
 #include "play/clock.h"
 #include "play/hint.h"
@@ -59,9 +60,11 @@ void ResetPlayState() {
   NoteMode = false;
   History.clear();
   HistoryAt = 0;
+  ForgetReplacedBoard();
   BookmarkNotes.clear();
   ResumeOffered = false;
   ResetHint();
   SolvedWords.clear();
+  ClashWords.clear();
   StartPlayClock();
 }

@@ -6,9 +6,11 @@
 
 #include "play/hint.h"
 #include "play/notes.h"
+#include "play/state.h"
 #include "play/view.h"
 
 bool ResumeOffered = false;
+QString ClashWords;
 QString SolvedWords;
 
 void ShowStatus(const QString& text) {
@@ -19,7 +21,15 @@ void ShowStandingStatus() {
   View->StandingStatus(StandingText());
 }
 
+void OfferHintAfterIdling() {
+  if (!InputAllowed() || (PlayMode != pmGame && PlayMode != pmAssist)) return;
+  if (HintOffered || !HintWords.isEmpty()) return;
+  HintOffered = true;
+  ShowStandingStatus();
+}
+
 QString StandingText() {
+  if (!ClashWords.isEmpty()) return ClashWords;
   QStringList parts;
   if (!SolvedWords.isEmpty()) parts << SolvedWords;
   if (NoteMode) parts << "Notatki";

@@ -1,5 +1,8 @@
 // Menu painting, table for table. Icons 9 and 10 sit two pixels left of the
-// 28-pixel grid.
+// 28-pixel grid. The assistant's rows stand 27 pixels apart, so that its six
+// commands, the file commands and the help all fit the 331 pixels: each
+// icon's drawing keeps two pixels clear of its square's edges, so a row's
+// top covers only the empty last row of the icon above it.
 #include "render/menu.h"
 
 #include <QHash>
@@ -57,7 +60,7 @@ void DrawMenuHeading(TImage& menu, int strip, int y) {
 void DrawMenuHeadings(TImage& menu, TMenuMode mode) {
   if (!IsMenuMode(mode)) return;
   static const int tops[4][4] = {
-      {5, 5, 5, 5}, {155, 155, 25, 25}, {175, 175, 200, 200}, {200, 290, 228, 313}};
+      {5, 5, 5, 5}, {180, 180, 25, 25}, {200, 200, 206, 206}, {225, 313, 234, 312}};
   for (int strip = 1; strip <= 4; ++strip)
     DrawMenuHeading(menu, strip, tops[strip - 1][MenuColumn(mode)]);
 }
@@ -67,18 +70,26 @@ void DrawMenuIcons(TImage& menu, TMenuMode mode) {
     int icon, y;
   };
   static const std::vector<Icon> icons[4] = {
-      {{1, 25}, {0, 0}, {2, 120}, {7, 195}},
-      {{1, 25}, {0, 0}, {2, 120}, {9, 190}, {8, 220}, {kPrintIcon, 250}, {7, 280}},
-      {{3, 45}, {4, 75}, {5, 105}, {6, 135}, {10, 168}, {7, 221}},
-      {{3, 45},
-       {4, 75},
-       {5, 105},
-       {6, 135},
-       {10, 168},
+      {{1, 25}, {0, 0}, {2, 120}, {kHintIcon, 150}, {7, 220}},
+      {{1, 25},
+       {0, 0},
+       {2, 120},
+       {kHintIcon, 150},
        {9, 215},
        {8, 245},
        {kPrintIcon, 275},
        {7, 303}},
+      {{3, 42}, {4, 69}, {5, 96}, {6, 123}, {10, 150}, {kHintIcon, 177}, {7, 227}},
+      {{3, 42},
+       {4, 69},
+       {5, 96},
+       {6, 123},
+       {10, 150},
+       {kHintIcon, 177},
+       {9, 221},
+       {8, 248},
+       {kPrintIcon, 275},
+       {7, 302}},
   };
   if (!IsMenuMode(mode)) return;
   for (const Icon& i : icons[MenuColumn(mode)])
@@ -89,8 +100,8 @@ void DrawMenuIcons(TImage& menu, TMenuMode mode) {
 }
 
 void DrawMenuIcon(TImage& menu, int icon, int y) {
-  if (icon == kPrintIcon) {
-    PaintPiece(menu, "Drukarka", QRect(0, 0, 28, 28), 10, y);
+  if (icon == kPrintIcon || icon == kHintIcon) {
+    PaintPiece(menu, icon == kPrintIcon ? "Drukarka" : "Zarowka", QRect(0, 0, 28, 28), 10, y);
     return;
   }
   const int left = icon <= 8 ? 28 * (icon - 1) + 1 : 28 * (icon - 1) - 1;

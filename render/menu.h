@@ -19,9 +19,11 @@ void DrawMenuBackground(TImage& menu);
 void DrawMenuHeading(TImage& menu, int strip, int y);  // strip 4 at x 40, the others at x 0
 void DrawMenuHeadings(TImage& menu, TMenuMode mode);
 void DrawMenuIcons(TImage& menu, TMenuMode mode);
-// The print command's icon stands in a picture of its own, "Drukarka", 28x28:
-// the ten-icon strip keeps its size and its cuts.
+// The print and hint commands' icons stand in pictures of their own,
+// "Drukarka" and "Zarowka", 28x28: the ten-icon strip keeps its size and its
+// cuts.
 inline constexpr int kPrintIcon = 11;
-void DrawMenuIcon(TImage& menu, int icon, int y);    // at x 10; icon 1..11
+inline constexpr int kHintIcon = 12;
+void DrawMenuIcon(TImage& menu, int icon, int y);    // at x 10; icon 1..12
 void DrawLevelIcon(TImage& menu, int level, int y);  // at x 24, 25, 26 for levels 1, 2, 3
 void DrawLevelIcons(TImage& menu);

@@ -1,15 +1,23 @@
 // The booklet's pages, slot by slot. A slot is one cell of the page's table
 // of grids; inside it the caption stands on top, the grid below as large as
 // the slot leaves room for, and a puzzle's line in small type under the grid,
-// as wide as the slot, so its 81 characters stay legible at six a page.
+// its groups of nine as many to a row as fit the grid's width at a size that
+// can be read: all nine on one row on a page of one, three rows of three
+// (a band of the board each) where the grids are smaller.
 #include "render/print_layout.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kGap = 18;            // between slots, across and down
-constexpr double kMonoAdvance = 0.61;  // DejaVu Sans Mono's advance, in ems
+constexpr double kGap = 18;           // between slots, across and down
+constexpr double kRowSpacing = 1.45;  // a printed row of the line, in ems
+
+// The points at which a row of so many characters is as wide as width, kept
+// four per cent clear of it for the face's rounding.
+double PointsFor(int characters, double width) {
+  return std::min(kMostLinePoints, width / (characters * kLineAdvance * 1.04));
+}
 
 TPrintSlot Slot(const QRectF& cell, int puzzle, bool solution) {
   TPrintSlot s;
@@ -17,13 +25,27 @@ TPrintSlot Slot(const QRectF& cell, int puzzle, bool solution) {
   s.Solution = solution;
   s.CaptionPoints = std::clamp(cell.width() * 0.045, 7.0, 12.0);
   const double captionHeight = s.CaptionPoints * 1.7;
-  s.LinePoints = solution ? 0 : std::min(9.0, cell.width() / (81 * kMonoAdvance * 1.04));
-  const double lineHeight = solution ? 0 : s.LinePoints * 1.8 + 2;
-  const double side = std::min(cell.width(), cell.height() - captionHeight - lineHeight);
+  double side = std::min(cell.width(), cell.height() - captionHeight);
+  if (!solution) {
+    // The most groups to a row whose size, once the rows have taken their
+    // height from the grid, is still one that reads.
+    for (const int groups : {9, 3, 1}) {
+      s.LineGroups = groups;
+      s.LineRows = 9 / groups;
+      const int characters = groups * 10 - 1;
+      const double most =
+          PointsFor(characters, std::min(cell.width(), cell.height() - captionHeight));
+      const double lineHeight = s.LineRows * most * kRowSpacing + 2;
+      side = std::min(cell.width(), cell.height() - captionHeight - lineHeight);
+      s.LinePoints = std::min(most, PointsFor(characters, side));
+      if (s.LinePoints >= kLeastLinePoints) break;
+    }
+  }
   const double left = cell.left() + (cell.width() - side) / 2;
   s.Caption = QRectF(left, cell.top(), side, captionHeight);
   s.Grid = QRectF(left, cell.top() + captionHeight, side, side);
-  if (!solution) s.Line = QRectF(cell.left(), s.Grid.bottom() + 2, cell.width(), lineHeight - 2);
+  if (!solution)
+    s.Line = QRectF(left, s.Grid.bottom() + 2, side, s.LineRows * s.LinePoints * kRowSpacing);
   return s;
 }
 
@@ -46,13 +68,15 @@ void AddPages(std::vector<TPrintPage>& pages, const QRectF& area, int perPage,
 }  // namespace
 
 QSize PageGrid(int gridsPerPage) {
-  switch (gridsPerPage) {
-    case 2: return {1, 2};
-    case 4: return {2, 2};
-    case 6: return {2, 3};
-    case kSolutionsPerPage: return {3, 4};
-    default: return {1, 1};
-  }
+  const TPageLayout l = PageLayoutOf(gridsPerPage);
+  return {l.Columns, l.Rows};
+}
+
+QStringList LineRows(const QString& line, int groups) {
+  const QStringList all = line.split(' ', Qt::SkipEmptyParts);
+  QStringList rows;
+  for (qsizetype i = 0; i < all.size(); i += groups) rows << all.mid(i, groups).join(' ');
+  return rows;
 }
 
 std::vector<TPrintPage> LayOutBooklet(const QRectF& printable, const TBooklet& booklet) {

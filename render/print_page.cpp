@@ -82,9 +82,12 @@ void PaintSlot(QPainter& p, const TPrintSlot& slot, const TBooklet& booklet) {
   PaintDigits(p, slot.Grid, slot.Solution ? puzzle.Solution : puzzle.Puzzle, slot.Solution);
   if (slot.Solution) return;
   p.setPen(kInk);
-  p.setFont(Fitted(Font("DejaVu Sans Mono", slot.LinePoints, device), puzzle.Line,
-                   slot.Line.width(), device));
-  p.drawText(slot.Line, Qt::AlignHCenter | Qt::AlignTop, puzzle.Line);
+  p.setFont(Font(kLineFamily, slot.LinePoints, device));
+  const QStringList rows = LineRows(puzzle.Line, slot.LineGroups);
+  const double row = slot.Line.height() / std::max<qsizetype>(1, rows.size());
+  for (qsizetype i = 0; i < rows.size(); ++i)
+    p.drawText(QRectF(slot.Line.left(), slot.Line.top() + i * row, slot.Line.width(), row),
+               Qt::AlignHCenter | Qt::AlignTop, rows[i]);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -28,6 +29,7 @@
 #include "play/input.h"
 #include "play/print.h"
 #include "play/state.h"
+#include "play/status.h"
 #include "render/painter.h"
 #include "render/palette.h"
 #include "ui/access.h"
@@ -102,6 +104,20 @@ TLabel* ListLabel(QWidget* list, int top, const QString& caption) {
   return l;
 }
 
+// "Podpowiedź (H)" is H: its press, and Return or Space on it, leave the
+// standing hint for the command to carry out.
+bool TakesHint(const QEvent* e) {
+  const TLabel* hint = FGlowny->LDajPodpowiedz;
+  if (e->type() == QEvent::KeyPress) {
+    const int key = static_cast<const QKeyEvent*>(e)->key();
+    return FocusStop() == hint &&
+           (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
+  }
+  const QPoint at =
+      hint->mapFromGlobal(static_cast<const QMouseEvent*>(e)->globalPosition().toPoint());
+  return hint->isVisible() && hint->rect().contains(at);
+}
+
 TImage* Picture(QWidget* parent, const char* name, int w, int h, const QString& words = {}) {
   auto* image = new TImage(parent, 0, 0, w, h, name);
   // The words written on the picture, for a screen reader.
@@ -149,10 +165,12 @@ TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
       this, [this](QKeyEvent* e, bool repeat) { KeyEvent(e, repeat); }, [this] { close(); });
   SetBurstSorter(BurstOf);
   // The hint stands until the player does anything else.
-  SetInputHook([](const QEvent* e) {
+  SetInputHook([this](const QEvent* e) {
+    TBezczynnosc->start();
     const auto* key = e->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(e) : nullptr;
-    if ((key && !IsModifierKey(key->key()) && !IsHintKey(key)) ||
-        e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+    if (((key && !IsModifierKey(key->key()) && !IsHintKey(key)) ||
+         e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+        !TakesHint(e))
       DropHint();
   });
   // After the gate, whose filter it must come before: it sees each click of
@@ -217,8 +235,9 @@ void TFGlowny::BuildComponents() {
   LCofnijRuch = CommandLabel(PMenu, 50, 97, "Pokaż zakładki");
   LCofnijRuch->hide();
   LZakladka = CommandLabel(PMenu, 50, 99, "Wstaw zakładkę");
+  LDajPodpowiedz = CommandLabel(PMenu, 50, 103, "Podpowiedź (H)");
 
-  PZakladki = MakePanel(PMenu, 48, 168, 110, 110, false);
+  PZakladki = MakePanel(PMenu, 48, 156, 110, 110, false);
   Image3 = Picture(PZakladki, "Zakladki", 110, 150);
   Image3->resize(110, 110);
   Image3->SetStretched(true);
@@ -239,6 +258,9 @@ void TFGlowny::BuildComponents() {
 
   TZegar = new QTimer(this);
   TZegar->setInterval(2000);
+  TBezczynnosc = new QTimer(this);
+  TBezczynnosc->setInterval(60'000);
+  TBezczynnosc->setSingleShot(true);
   WatchWindow();
 }
 
@@ -267,6 +289,7 @@ void TFGlowny::BindEvents() {
       {LDrukuj, &TFGlowny::LDrukujClick},
       {LZakladka, &TFGlowny::LZakladkaClick},
       {LCofnijRuch, &TFGlowny::LCofnijRuchClick},
+      {LDajPodpowiedz, &TFGlowny::LDajPodpowiedzClick},
       {LResetuj, &TFGlowny::LResetujClick},
       {LZakladka1, &TFGlowny::LZakladka1Click},
       {LZakladka2, &TFGlowny::LZakladka2Click},
@@ -292,6 +315,13 @@ void TFGlowny::BindEvents() {
   connect(ImHelp, &TImage::MouseDown, this,
           [this](Qt::MouseButton, int, int x, int y) { ImHelpMouseDown(x, y); });
   connect(TZegar, &QTimer::timeout, this, TZegarTimer);
+  // The offer waits for a running command to end: its wait is no idling.
+  connect(TBezczynnosc, &QTimer::timeout, this, [this] {
+    if (CommandRunning())
+      TBezczynnosc->start();
+    else
+      OfferHintAfterIdling();
+  });
   // The status line offers an interrupted game; a click there takes it back.
   // A click on an offer in the status line takes it, as its key would.
   connect(LStatus, &TLabel::Click, this, [] {
@@ -385,6 +415,9 @@ void TFGlowny::LZakladkaClick() {
 }
 void TFGlowny::LCofnijRuchClick() {
   OpenBookmarkList();
+}
+void TFGlowny::LDajPodpowiedzClick() {
+  HintCommand();
 }
 void TFGlowny::Image3Click() {
   HidePopups();

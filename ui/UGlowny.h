@@ -53,6 +53,7 @@ class TFGlowny : public QWidget {
   TLabel* LSzukajRozwionzania;
   TLabel* LCofnijRuch;
   TLabel* LZakladka;
+  TLabel* LDajPodpowiedz;
 
   // The bookmark list.
   QWidget* PZakladki;
@@ -71,6 +72,8 @@ class TFGlowny : public QWidget {
   TImage* Image2;
 
   QTimer* TZegar;
+  // Runs out when the player has given no input for a minute.
+  QTimer* TBezczynnosc;
 
   bool Dragging = false;
   QPoint DragOrigin;
@@ -103,6 +106,7 @@ class TFGlowny : public QWidget {
   void LDrukujClick();
   void LZakladkaClick();
   void LCofnijRuchClick();
+  void LDajPodpowiedzClick();
   void Image3Click();
   void LResetujClick();
   void LZakladka1Click();

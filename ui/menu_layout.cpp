@@ -29,11 +29,11 @@ void PlaceMenuHeadings(TMenuMode mode) {
   const bool gameMenu = mode == mmGame || mode == mmGameFile;
   if (gameMenu) f.LGraZKomputrem->SetTop(5);
   f.LGraZKomputrem->setEnabled(!gameMenu);
-  f.LPomocnik->SetTop(gameMenu ? 155 : 25);
+  f.LPomocnik->SetTop(gameMenu ? 180 : 25);
   f.LPomocnik->setEnabled(gameMenu);
-  f.LEdycja->SetTop(gameMenu ? 175 : 200);
+  f.LEdycja->SetTop(gameMenu ? 200 : 206);
   f.LEdycja->setEnabled(true);
-  static const int helpTops[4] = {200, 295, 228, 313};
+  static const int helpTops[4] = {225, 313, 234, 312};
   f.LPomoc->SetTop(helpTops[MenuColumn(mode)]);
 }
 
@@ -51,6 +51,8 @@ void LayoutMenu(TMenuMode mode) {
   f.LZapiszStanPlanszy->setVisible(fileMenu);
   f.LWczytajPlansze->setVisible(fileMenu);
   f.LDrukuj->setVisible(fileMenu);
+  // H acts in a game and on a locked puzzle: exactly while one of these holds.
+  const bool hintEnabled = RestartEnabled || SolveEnabled;
 
   if (gameMenu) {
     Show(f.LNowaGra, 33, f.LNowaGra->isEnabled());
@@ -61,15 +63,16 @@ void LayoutMenu(TMenuMode mode) {
     Show(f.LSrednio, setTops ? 78 : -1, f.LSrednio->isEnabled());
     Show(f.LTrudno, setTops ? 98 : -1, f.LTrudno->isEnabled());
   } else {
-    Show(f.LNowaPustaPlansza, 52, f.LNowaPustaPlansza->isEnabled());
-    Show(f.LUnieruchomPostawione, 82, LockEnabled);
-    Show(f.LSzukajRozwionzania, 112, SolveEnabled);
-    Show(f.LCofnijRuch, 142, ShowBookmarksEnabled);
-    Show(f.LZakladka, 175, BookmarkEnabled);
+    Show(f.LNowaPustaPlansza, 49, f.LNowaPustaPlansza->isEnabled());
+    Show(f.LUnieruchomPostawione, 76, LockEnabled);
+    Show(f.LSzukajRozwionzania, 103, SolveEnabled);
+    Show(f.LCofnijRuch, 130, ShowBookmarksEnabled);
+    Show(f.LZakladka, 157, BookmarkEnabled);
   }
+  Show(f.LDajPodpowiedz, gameMenu ? 155 : 184, hintEnabled);
   if (fileMenu) {
-    Show(f.LZapiszStanPlanszy, gameMenu ? 195 : 220, SaveEnabled);
-    Show(f.LWczytajPlansze, gameMenu ? 225 : 250, f.LWczytajPlansze->isEnabled());
-    Show(f.LDrukuj, gameMenu ? 255 : 280, f.LDrukuj->isEnabled());
+    Show(f.LZapiszStanPlanszy, gameMenu ? 220 : 226, SaveEnabled);
+    Show(f.LWczytajPlansze, gameMenu ? 250 : 253, f.LWczytajPlansze->isEnabled());
+    Show(f.LDrukuj, 280, f.LDrukuj->isEnabled());
   }
 }

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kGridChoices[] = {1, 2, 4, 6};
-
 // Printing a hundred puzzles takes well under a second; a printer stack that
 // hangs for this long is given up on.
 constexpr int kPrintLimitMs = 120'000;
@@ -51,7 +49,8 @@ bool AskPrintChoiceWithDialog(TPrintChoice& choice) {
   for (TLevel l : {lvEasy, lvMedium, lvHard}) level->addItem(LevelName(l), l);
   level->setCurrentIndex(level->findData(choice.Level));
   auto* grids = new QComboBox(&dialog);
-  for (int n : kGridChoices) grids->addItem(QString::number(n), n);
+  for (const TPageLayout& l : kPageLayouts)
+    grids->addItem(QString::number(l.GridsPerPage), l.GridsPerPage);
   grids->setCurrentIndex(std::max(0, grids->findData(choice.GridsPerPage)));
   auto* solutions = new QCheckBox("Rozwiązania na kolejnych stronach", &dialog);
   solutions->setChecked(choice.Solutions);

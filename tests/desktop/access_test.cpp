@@ -110,6 +110,7 @@ TEST_F(Access, CommandsArePushButtonsNamedByTheirWords) {
       {f.LSzukajRozwionzania, "Szukaj rozwiązania"},
       {f.LCofnijRuch, "Pokaż zakładki"},
       {f.LZakladka, "Wstaw zakładkę"},
+      {f.LDajPodpowiedz, "Podpowiedź (H)"},
       {f.LResetuj, "Od początku"},
       {f.LZakladka1, "Zakładka nr 1"},
       {f.LZakladka5, "Zakładka nr 5"},

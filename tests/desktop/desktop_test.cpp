@@ -1276,7 +1276,8 @@ TEST_F(DesktopClipboard, HintsThroughTheRealWindow) {
   ASSERT_EQ(Settled().Int("filled"), 9);
   Click(Where("LUnieruchomPostawione"));
   EXPECT_EQ(Settled().Int("mode"), 3);
-  EXPECT_EQ(StatusLine(), "Ta łamigłówka nie ma rozwiązania");
+  // No solution: one of the nine givens is pointed at.
+  EXPECT_EQ(StatusLine().rfind("Brak rozwiązania: sprawdź wiersz ", 0), 0u) << StatusLine();
 }
 
 TEST_F(Desktop, KeysOnlyPlayTheMainPaths) {
@@ -1474,6 +1475,50 @@ TEST_F(ScreenReaderDesktop, TabToEasyAndReturnDeals) {
   Key(XK_0 + fitting);
   const std::string typed = Place(next) + std::to_string(fitting) + ", wpisana";
   EXPECT_TRUE(CellReaches(next, [&](const Spoken& c) { return c.name == typed; }));
+}
+
+// The hint found as a new player finds it, by keys alone: "Podpowiedź (H)"
+// is a greyed push button before a deal; after it, Tab reaches it and Return
+// shows the hint, and the screen reader's press of it then puts the digit
+// in, as H and H again do.
+TEST_F(ScreenReaderDesktop, TabFindsTheHintAndReturnRunsItAsH) {
+  ASSERT_TRUE(reader.Attach("Lomiza v", kPatience));
+  const Spoken before = reader.Find("Podpowiedź (H)", "push button");
+  EXPECT_EQ(before.name, "Podpowiedź (H)");
+  EXPECT_TRUE(before.showing);
+  EXPECT_FALSE(before.enabled) << "nothing to hint before a deal";
+  EXPECT_EQ(before.actions, std::vector<std::string>{"Press"});
+  Key(XK_Tab);
+  for (const auto end = Clock::now() + kPatience; !reader.Find("Łatwa").focused;)
+    ASSERT_LT(Clock::now(), end) << "focus never reached Łatwa";
+  Key(XK_Return);
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("mode") == 1 && !s.Int("running"); }));
+  EXPECT_TRUE(reader.Find("Podpowiedź (H)").enabled);
+  bool reached = false;
+  for (int i = 0; i < 30 && !reached; ++i) {
+    // Apart by more than the server's millisecond, or the server takes two
+    // presses for its auto-repeat.
+    std::this_thread::sleep_for(5ms);
+    Key(XK_Tab);
+    for (const auto end = Clock::now() + 300ms; Clock::now() < end && !reached;)
+      reached = reader.Find("Podpowiedź (H)").focused;
+  }
+  ASSERT_TRUE(reached) << "Tab never reached Podpowiedź (H)";
+  Key(XK_Return);
+  State hinted;
+  ASSERT_TRUE(
+      Poll([](const State& s) { return s.fields.at("hinted") != "-"; }, kPatience, &hinted));
+  const std::string at = hinted.fields.at("hinted");
+  const int x = std::stoi(at), y = std::stoi(at.substr(at.find(',') + 1));
+  EXPECT_EQ(hinted.Value(x, y), 0);
+  EXPECT_FALSE(StatusLine().empty());
+  // The second time by the reader's own press of the command.
+  ASSERT_TRUE(reader.Act("Podpowiedź (H)", "Press"));
+  State done;
+  ASSERT_TRUE(Poll([&](const State& s) { return s.Value(x, y) != 0 && !s.Int("running"); },
+                   kPatience, &done));
+  EXPECT_EQ(done.fields.at("hinted"), "-");
+  EXPECT_EQ(done.Cursor(), std::make_pair(x, y));
 }
 
 // Debian's screen reader as a player runs it, on the game played by keys:

@@ -236,7 +236,8 @@ TEST_F(Hint, ALockedPuzzleIsSaidToHaveNoneOneOrSeveralSolutions) {
   for (int x = 1; x <= 8; ++x) ASSERT_EQ(EnterDigit({x, 1}, x), enPlaced);
   ASSERT_EQ(EnterDigit({9, 2}, 9), enPlaced);
   LockEntered();
-  EXPECT_EQ(view.told.back(), "Ta łamigłówka nie ma rozwiązania");
+  EXPECT_TRUE(view.told.back().startsWith("Brak rozwiązania: sprawdź wiersz "))
+      << view.told.back().toStdString();
   EXPECT_EQ(PlayMode, pmAssist) << "said, never refused";
   // The puzzle's own fault: nothing to mark or take out.
   HintCommand();

@@ -115,7 +115,12 @@ TEST_F(HistoryAndNotes, AnEraseAndAFillPassAreOneStepEach) {
 TEST_F(HistoryAndNotes, EveryBoardStartBeginsANewHistory) {
   TypeAt({1, 1}, 5);
   NewEmptyBoard();
-  EXPECT_FALSE(UndoStep());
+  // The board "Nowa plansza" replaced comes back as one step, its history with it.
+  ASSERT_TRUE(UndoStep());
+  EXPECT_EQ(Board(1, 1).Value, 5);
+  ASSERT_TRUE(UndoStep());
+  EXPECT_FALSE(Board(1, 1).Filled);
+  NewEmptyBoard();
   TypeAt({1, 1}, 5);
   LockEntered();
   EXPECT_FALSE(UndoStep()) << "a lock makes a new puzzle";

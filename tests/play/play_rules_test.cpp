@@ -17,6 +17,7 @@
 #include "play/input.h"
 #include "play/starts.h"
 #include "play/state.h"
+#include "play/status.h"
 #include "random.h"
 #include "rules.h"
 
@@ -176,6 +177,43 @@ TEST_F(PlayRules, APicturedStartSweepsTheStartPictureBeforeTheBoard) {
   EXPECT_TRUE(InputEnabled && RestartEnabled && SaveEnabled);
 }
 
+// A clash is said in the status line for its second, naming the cell it met
+// in the row, the column or the box (row first, as a screen reader says it),
+// and the line then says what it said before.
+TEST_F(PlayRules, AClashSaysWhatItMetForItsSecond) {
+  struct Case {
+    const char* name;
+    TCellPos given, typed;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"row", {7, 3}, {2, 3}, "5 stoi już w wierszu 3, kolumnie 7"},
+      {"column", {4, 9}, {4, 2}, "5 stoi już w wierszu 9, kolumnie 4"},
+      {"box", {8, 8}, {9, 9}, "5 stoi już w wierszu 8, kolumnie 8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewEmptyBoard();
+    SelectCell(c.given.X, c.given.Y);
+    PlaceDigit(5);
+    ResumeOffered = true;
+    ShowStandingStatus();
+    const QString before = view.standing;
+    ASSERT_FALSE(before.isEmpty());
+    SelectCell(c.typed.X, c.typed.Y);
+    view.log.clear();
+    PlaceDigit(5);
+    const auto said =
+        std::find(view.log.begin(), view.log.end(), std::string("standing ") + c.words);
+    ASSERT_NE(said, view.log.end()) << view.log.size();
+    const auto paused = std::find(view.log.begin(), view.log.end(), "pause 1000");
+    EXPECT_LT(said, paused) << "said before the second starts";
+    EXPECT_EQ(view.standing, before) << "and gone after it";
+    EXPECT_TRUE(ClashWords.isEmpty());
+    ResumeOffered = false;
+  }
+}
+
 TEST_F(PlayRules, ATypedDigitGoesInOrClashesAndLeavesTheBoardAsItWas) {
   NewEmptyBoard();
   SelectCell(1, 1);
@@ -188,8 +226,9 @@ TEST_F(PlayRules, ATypedDigitGoesInOrClashesAndLeavesTheBoardAsItWas) {
   view.log.clear();
   const TBoard before = Board;
   PlaceDigit(5);
-  EXPECT_EQ(view.log, (std::vector<std::string>{"cue 1", "frame 1,1 clash", "pause 1000",
-                                                "frame 1,1 erase"}));
+  EXPECT_EQ(view.log, (std::vector<std::string>{"cue 1", "frame 1,1 clash",
+                                                "standing 5 stoi już w wierszu 1, kolumnie 1",
+                                                "pause 1000", "frame 1,1 erase", "standing "}));
   EXPECT_EQ(std::memcmp(&before, &Board, sizeof Board), 0);
   EXPECT_EQ(view.Shown({4, 1}).digit, 0);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -18,6 +19,7 @@
 #include "play/input.h"
 #include "play/starts.h"
 #include "play/state.h"
+#include "puzzle_text.h"
 #include "random.h"
 
 namespace {
@@ -129,7 +131,9 @@ TEST_F(Printing, NewPuzzlesLeaveTheGameInProgressAsItStood) {
     lines.insert(p.Line);
     EXPECT_EQ(p.Kind, "Trudna");
     EXPECT_TRUE(p.HasSolution);
-    EXPECT_EQ(p.Line.size(), 81);
+    const QStringList groups = p.Line.split(' ');
+    ASSERT_EQ(groups.size(), 9) << "nine groups parted by single spaces";
+    for (const QString& g : groups) EXPECT_EQ(g.size(), 9);
     for (int x = 1; x <= 9; ++x)
       for (int y = 1; y <= 9; ++y) {
         const TCell& c = p.Puzzle(x, y);
@@ -157,7 +161,13 @@ TEST_F(Printing, TheBoardShownPrintsItsGivensAndThePlayersDigitsAsChosen) {
     ASSERT_EQ(b.Puzzles.size(), 1u);
     const TPrintedPuzzle& p = b.Puzzles[0];
     EXPECT_EQ(p.Kind, "Łatwa");
-    EXPECT_EQ(p.Line, CopyText(lcGivens).trimmed());
+    EXPECT_EQ(QString(p.Line).remove(' '), CopyText(lcGivens).trimmed());
+    // Typed back in one go, the line is the puzzle: its givens, cell for cell.
+    const TPuzzleText back = ReadPuzzleText(p.Line.toStdString());
+    ASSERT_EQ(back.Verdict, tvTaken);
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y)
+        EXPECT_EQ(back.Puzzle(x, y).Value, Board(x, y).Given ? Board(x, y).Value : 0);
     EXPECT_TRUE(p.HasSolution && b.Solutions) << "a dealt game knows its solution";
     for (int x = 1; x <= 9; ++x)
       for (int y = 1; y <= 9; ++y) {
@@ -186,7 +196,9 @@ TEST_F(Printing, InTheAssistantLockedDigitsPrintAsGivensAndNoSolutionIsMadeUp) {
   EXPECT_TRUE(p.Puzzle(1, 2).Filled && !p.Puzzle(1, 2).Given);
   EXPECT_FALSE(p.HasSolution) << "many solutions: none is printed";
   EXPECT_FALSE(b.Solutions);
-  EXPECT_EQ(p.Line, "123456789" + QString(72, '.'));
+  EXPECT_EQ(p.Line,
+            "123456789 ......... ......... ......... ......... ......... ......... "
+            "......... .........");
 
   // A puzzle of one solution has it found and printed.
   ASSERT_TRUE(TakePuzzleText(
@@ -265,6 +277,36 @@ TEST_F(Printing, TheCommandAsksPrintsAndSaysWhatBecameOfIt) {
   PrintCommand();
   EXPECT_EQ(view.asked->Count, 7);
   EXPECT_TRUE(view.asked->BoardShown);
+}
+
+// New puzzles are offered at the level being played, and outside a game at
+// the last print's; the last print's count, grids a page and solutions come
+// back in any case.
+TEST_F(Printing, TheDialogOffersTheLevelBeingPlayedAndTheLastChoices) {
+  TPrintChoice last;
+  last.BoardShown = false;
+  last.Count = 5;
+  last.Level = lvEasy;
+  last.GridsPerPage = 6;
+  last.Solutions = true;
+  view.answer = last;
+  view.result = {poPrinted, {}};
+  PrintCommand();  // at start-up, no game
+  ASSERT_EQ(view.printed.size(), 1u);
+  view.answer.reset();
+  for (const TLevel level : {lvHard, lvMedium}) {
+    SCOPED_TRACE(level);
+    Deal(level);
+    PrintCommand();
+    ASSERT_TRUE(view.asked);
+    EXPECT_EQ(view.asked->Level, level);
+    EXPECT_EQ(view.asked->Count, 5);
+    EXPECT_EQ(view.asked->GridsPerPage, 6);
+    EXPECT_TRUE(view.asked->Solutions);
+  }
+  ASSERT_TRUE(TakePuzzleText("123456789" + QString(72, '.')));
+  PrintCommand();
+  EXPECT_EQ(view.asked->Level, lvEasy) << "the assistant plays no level";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
@@ -52,7 +54,8 @@ TBooklet Booklet(int puzzles, int perPage, bool solutions) {
 TEST(PrintLayout, GridsStandInOrderInsideThePrintableAreaAtEveryChoice) {
   for (const auto size : {QPageSize::A4, QPageSize::Letter}) {
     const QRectF area = Printable(Page(size));
-    for (const int perPage : {1, 2, 4, 6}) {
+    for (const TPageLayout& layout : kPageLayouts) {
+      const int perPage = layout.GridsPerPage;
       for (const int count : {1, 5, 13, 100}) {
         for (const bool solutions : {false, true}) {
           SCOPED_TRACE(testing::Message() << QPageSize(size).name().toStdString() << ", " << perPage
@@ -85,7 +88,9 @@ TEST(PrintLayout, GridsStandInOrderInsideThePrintableAreaAtEveryChoice) {
               } else {
                 EXPECT_TRUE(area.contains(s.Line));
                 EXPECT_GE(s.Line.top(), s.Grid.bottom());
-                EXPECT_GE(s.LinePoints, 4.5) << "the line is too small to read";
+                EXPECT_GE(s.LinePoints, kLeastLinePoints) << "the line is too small to read";
+                EXPECT_GE(s.Line.left(), s.Grid.left() - 1e-9);
+                EXPECT_LE(s.Line.right(), s.Grid.right() + 1e-9);
               }
             }
             // No two slots of a page meet.
@@ -107,25 +112,60 @@ TEST(PrintLayout, GridsStandInOrderInsideThePrintableAreaAtEveryChoice) {
 }
 
 TEST(PrintLayout, PagesHoldTheirGridsInColumnsAndRows) {
-  const struct {
-    int perPage;
-    QSize table;
-  } cases[] = {{1, {1, 1}}, {2, {1, 2}}, {4, {2, 2}}, {6, {2, 3}}, {kSolutionsPerPage, {3, 4}}};
   const QRectF area = Printable(Page(QPageSize::A4));
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.perPage);
-    EXPECT_EQ(PageGrid(c.perPage), c.table);
-    if (c.perPage == kSolutionsPerPage) continue;
-    const auto pages = LayOutBooklet(area, Booklet(c.perPage, c.perPage, false));
-    ASSERT_EQ(pages.size(), 1u);
+  std::vector<TPageLayout> layouts(std::begin(kPageLayouts), std::end(kPageLayouts));
+  layouts.push_back(kSolutionsLayout);
+  for (const TPageLayout& l : layouts) {
+    SCOPED_TRACE(l.GridsPerPage);
+    EXPECT_EQ(l.Columns * l.Rows, l.GridsPerPage);
+    // The solutions' page is the last, after a page for each puzzle.
+    const bool solutions = l.GridsPerPage == kSolutionsPerPage;
+    const auto all =
+        LayOutBooklet(area, Booklet(l.GridsPerPage, solutions ? 1 : l.GridsPerPage, solutions));
+    const auto& page = all.back();
+    ASSERT_EQ(int(page.size()), l.GridsPerPage);
     std::set<double> lefts, tops;
-    for (const TPrintSlot& s : pages[0]) {
+    for (const TPrintSlot& s : page) {
       lefts.insert(std::round(s.Grid.center().x()));
       tops.insert(std::round(s.Grid.top()));
     }
-    EXPECT_EQ(int(lefts.size()), c.table.width());
-    EXPECT_EQ(int(tops.size()), c.table.height());
+    EXPECT_EQ(int(lefts.size()), l.Columns);
+    EXPECT_EQ(int(tops.size()), l.Rows);
   }
+}
+
+// The line under each grid, in the face and at the size the page draws it,
+// at every page layout on A4 and Letter: at least 7 pt, never wider than its
+// grid, its rows inside the line's box, and all its groups printed.
+TEST(PrintLayout, TheLineIsNeverWiderThanItsGridAndReadable) {
+  QPdfWriter device(QString(QDir::tempPath() + "/lomiza-line-measure.pdf"));
+  device.setResolution(1200);
+  const QString line =
+      "53..7.... 6..195... .98....6. 8...6...3 4..8.3..1 7...2...6 .6....28. ...419..5 ....8..79";
+  for (const auto size : {QPageSize::A4, QPageSize::Letter})
+    for (const TPageLayout& layout : kPageLayouts) {
+      SCOPED_TRACE(testing::Message() << QPageSize(size).name().toStdString() << ", "
+                                      << layout.GridsPerPage << " a page");
+      TBooklet booklet = Booklet(layout.GridsPerPage, layout.GridsPerPage, false);
+      const auto pages = LayOutBooklet(Printable(Page(size)), booklet);
+      ASSERT_EQ(pages.size(), 1u);
+      for (const TPrintSlot& s : pages[0]) {
+        EXPECT_GE(s.LinePoints, kLeastLinePoints);
+        EXPECT_LE(s.LinePoints, kMostLinePoints);
+        QFont font(kLineFamily);
+        font.setPointSizeF(s.LinePoints);
+        ASSERT_TRUE(QFontInfo(font).fixedPitch()) << QFontInfo(font).family().toStdString();
+        const QFontMetricsF metrics(font, &device);
+        const double pointsPerPixel = 72.0 / device.logicalDpiX();
+        const QStringList rows = LineRows(line, s.LineGroups);
+        EXPECT_EQ(rows.size(), s.LineRows);
+        EXPECT_EQ(rows.join(' '), line) << "every group, in order";
+        for (const QString& row : rows)
+          EXPECT_LE(metrics.horizontalAdvance(row) * pointsPerPixel, s.Grid.width())
+              << row.toStdString();
+        EXPECT_GE(s.Line.height(), rows.size() * metrics.height() * pointsPerPixel * 0.95);
+      }
+    }
 }
 
 // A grey-level picture from poppler's pdftoppm.
@@ -277,11 +317,21 @@ TEST_F(PrintedPdf, TheBoardShownPrintsItsGridGivensAndLine) {
         EXPECT_GT(darkest, 240);
     }
 
-  // The line under the grid reads back as Ctrl+C's line.
+  // The line under the grid reads back as Ctrl+C's line in nine groups of
+  // nine, and typed back as printed it is the same puzzle.
   const QString text = Output("pdftotext", {pdf, "-"});
   const QString copied = CopyText(lcGivens).trimmed();
   ASSERT_EQ(copied.size(), 81);
-  EXPECT_TRUE(text.split('\n').contains(copied)) << text.toStdString();
+  QString printed;
+  for (const QString& row : text.split('\n'))
+    if (QString(row).remove(' ') == copied) printed = row;
+  ASSERT_FALSE(printed.isEmpty()) << text.toStdString();
+  EXPECT_EQ(printed.split(' ').size(), 9) << printed.toStdString();
+  const TPuzzleText back = ReadPuzzleText(printed.toStdString());
+  ASSERT_EQ(back.Verdict, tvTaken);
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      EXPECT_EQ(back.Puzzle(x, y).Value, Board(x, y).Given ? Board(x, y).Value : 0);
   EXPECT_TRUE(text.contains("Łatwa · nr 1 · ")) << "the caption";
 }
 

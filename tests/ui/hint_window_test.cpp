@@ -1,9 +1,10 @@
 // The hint through the real window: H marks its cells with corner brackets
 // that no frame ring wears and puts its words in the status line, H again
 // types the digit, any other key takes the marks away, and a click on the
-// status line's offer works as H.
+// status line's offer and the menu's "Podpowiedź (H)" work as H.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <functional>
 
 #include "../window_fixture.h"
 #include "play/clipboard.h"
@@ -12,6 +13,7 @@
 #include "solver.h"
 #include "techniques.h"
 #include "ui/access.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -21,6 +23,11 @@ class HintWindow : public WindowTest {
   QColor CornerOf(TCellPos pos) const {
     const QPoint o = CellOrigin(pos);
     return BoardPixel(o.x() + 2, o.y() + 2);
+  }
+  // Tabs until keyboard focus stands on w; false if a whole round never gets there.
+  bool TabTo(const QWidget* w) {
+    for (int i = 0; i < 30 && FocusStop() != w; ++i) Key(Qt::Key_Tab);
+    return FocusStop() == w;
   }
 };
 
@@ -80,7 +87,7 @@ TEST_F(HintWindow, EachEliminationStandsInTurnWithinTheLineAndItsCellsSayWhatGoe
   QGuiApplication::clipboard()->setText(
       "..3.89.6.86.7..9.3..93....41.2....4..56.4..9..48...1.6627.384...8..75632...62.7..");
   Key(Qt::Key_V, Qt::ControlModifier);
-  const std::vector<TStep> steps = NextHint(PuzzleOf(Board));
+  const std::vector<TStep> steps = NextHint(PuzzleOf(Board), true);
   ASSERT_GE(steps.size(), 2u);
   for (size_t i = 0; i + 1 < steps.size(); ++i) {
     Key(Qt::Key_H);
@@ -101,6 +108,51 @@ TEST_F(HintWindow, EachEliminationStandsInTurnWithinTheLineAndItsCellsSayWhatGoe
   EXPECT_TRUE(CellName(target).endsWith(", wskazana przez podpowiedź"));
   Key(Qt::Key_H);
   EXPECT_EQ(Board(target.X, target.Y).Value, steps.back().digit);
+}
+
+// The menu's command is H by mouse and by keys: its first press shows the
+// hint, its second carries it out, and neither takes the standing hint away
+// as any other press does.
+TEST_F(HintWindow, TheMenusCommandWorksAsH) {
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"clicked", [&] { Click(window->LDajPodpowiedz); }},
+      {"Return on it", [&] { Key(Qt::Key_Return); }},
+      {"Space on it", [&] { Key(Qt::Key_Space); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(window->LLatwo);
+    ASSERT_TRUE(TabTo(window->LDajPodpowiedz));
+    c.press();
+    ASSERT_EQ(HintTargets.size(), 1u);
+    const TCellPos target = HintTargets[0];
+    EXPECT_EQ(window->LStatus->text(), HintWords);
+    c.press();
+    EXPECT_EQ(Board(target.X, target.Y).Value, StartBoard(target.X, target.Y).Value);
+    EXPECT_TRUE(HintTargets.empty());
+  }
+}
+
+// A while without input offers the hint's key in the status line, in play
+// only, and never over a hint that stands.
+TEST_F(HintWindow, AWhileWithoutInputOffersTheHintsKey) {
+  window->TBezczynnosc->setInterval(30);
+  Click(window->LEdycja);
+  QTest::qWait(120);
+  EXPECT_FALSE(HintOffered) << "nothing in play";
+  Click(window->LEdycja);
+  Click(window->LLatwo);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->LStatus->text() == "H: podpowiedź"; }, 2000));
+  Click(window->LStatus);  // taken as H
+  ASSERT_EQ(HintTargets.size(), 1u);
+  const QString words = window->LStatus->text();
+  QTest::qWait(120);
+  EXPECT_FALSE(HintOffered);
+  EXPECT_EQ(window->LStatus->text(), words);
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ TEST_F(Keyboard, ReturnAndSpaceRunTheFocusedCommandAsItsClick) {
   EXPECT_EQ(MenuMode, mmGame);
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusStop(), f.LDajPodpowiedz);
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_EQ(FocusStop(), f.LrozdajPonownie);
   Click(f.LPomocnik);  // the game's commands hide
   const int commands = CommandsRun();

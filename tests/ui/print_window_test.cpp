@@ -128,7 +128,10 @@ TEST_F(PrintWindow, CtrlPReturnReturnPrintsTheBoardShown) {
   ASSERT_TRUE(seenPrintDialog);
   EXPECT_EQ(printerNames, QStringList{"Drukuj do pliku (PDF)"}) << "with no CUPS, only a file";
   ASSERT_TRUE(QFile::exists(pdf));
-  EXPECT_TRUE(PdfText(pdf).split('\n').contains(CopyText(lcGivens).trimmed()));
+  // Ctrl+C's line, in nine groups of nine on one row at one grid a page.
+  QString grouped = CopyText(lcGivens).trimmed();
+  for (int at = 72; at > 0; at -= 9) grouped.insert(at, ' ');
+  EXPECT_TRUE(PdfText(pdf).split('\n').contains(grouped)) << PdfText(pdf).toStdString();
   EXPECT_EQ(window->LStatus->text(), "Wydrukowano planszę");
   EXPECT_EQ(std::memcmp(&Board, &board, sizeof board), 0);
 }

@@ -116,7 +116,7 @@ TEST_F(Window, ComponentsSitAtTheirPlaces) {
       {window->PGratulacje, {224, 160, 200, 200}}, {window->LMinimize, {610, 8, 17, 17}},
       {window->LClose, {635, 8, 17, 17}},          {window->LListwaGorna, {13, 4, 541, 16}},
       {window->LStatus, {72, 456, 417, 13}},       {window->LPodpowiedz, {0, 464, 33, 33}},
-      {window->PZakladki, {48, 168, 110, 110}},
+      {window->PZakladki, {48, 156, 110, 110}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.w->geometry(), c.r) << c.w->metaObject()->className();
   // Later panels lie on top: the pictures cover the menu, the menu the palette.
@@ -259,23 +259,27 @@ TEST_F(Window, MenuLayoutPerMode) {
   TFGlowny& f = *window;
   const Case cases[] = {
       {mmGameFile,
-       {f.LNowaGra, f.LLatwo, f.LrozdajPonownie, f.LZapiszStanPlanszy, f.LWczytajPlansze,
-        f.LDrukuj},
+       {f.LNowaGra, f.LLatwo, f.LrozdajPonownie, f.LDajPodpowiedz, f.LZapiszStanPlanszy,
+        f.LWczytajPlansze, f.LDrukuj},
        {f.LNowaPustaPlansza, f.LZakladka},
-       295,
-       175},
-      {mmAssist,
-       {f.LNowaPustaPlansza, f.LUnieruchomPostawione, f.LSzukajRozwionzania, f.LCofnijRuch,
-        f.LZakladka},
-       {f.LNowaGra, f.LLatwo, f.LZapiszStanPlanszy, f.LWczytajPlansze, f.LDrukuj},
-       228,
-       200},
-      {mmAssistFile,
-       {f.LNowaPustaPlansza, f.LZapiszStanPlanszy, f.LWczytajPlansze, f.LDrukuj},
-       {f.LTrudno},
        313,
        200},
-      {mmGame, {f.LNowaGra, f.LTrudno}, {f.LZapiszStanPlanszy, f.LCofnijRuch, f.LDrukuj}, 200, 175},
+      {mmAssist,
+       {f.LNowaPustaPlansza, f.LUnieruchomPostawione, f.LSzukajRozwionzania, f.LCofnijRuch,
+        f.LZakladka, f.LDajPodpowiedz},
+       {f.LNowaGra, f.LLatwo, f.LZapiszStanPlanszy, f.LWczytajPlansze, f.LDrukuj},
+       234,
+       206},
+      {mmAssistFile,
+       {f.LNowaPustaPlansza, f.LDajPodpowiedz, f.LZapiszStanPlanszy, f.LWczytajPlansze, f.LDrukuj},
+       {f.LTrudno},
+       312,
+       206},
+      {mmGame,
+       {f.LNowaGra, f.LTrudno, f.LDajPodpowiedz},
+       {f.LZapiszStanPlanszy, f.LCofnijRuch, f.LDrukuj},
+       225,
+       200},
   };
   SaveEnabled = true;
   BookmarkEnabled = false;
@@ -287,24 +291,64 @@ TEST_F(Window, MenuLayoutPerMode) {
     EXPECT_EQ(f.LEdycja->y(), c.editTop) << c.mode;
     EXPECT_EQ(f.LGraZKomputrem->y(), 5) << c.mode;
     EXPECT_TRUE(f.LPomoc->isEnabled());
+    // Every label of the menu stands inside it and clear of the next one.
+    std::vector<QRect> shownPlaces;
+    for (const TLabel* l : f.PMenu->findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
+      if (l->isVisible()) shownPlaces.push_back(l->geometry());
+    std::sort(shownPlaces.begin(), shownPlaces.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    for (size_t i = 0; i < shownPlaces.size(); ++i) {
+      EXPECT_LE(shownPlaces[i].bottom(), f.ImMenu->height() - 1) << c.mode;
+      if (i > 0) {
+        EXPECT_GT(shownPlaces[i].top(), shownPlaces[i - 1].bottom()) << c.mode << " " << i;
+      }
+    }
   }
-  // "Drukuj" comes below the file commands, which keep their places.
-  ShowMenu(mmGameFile, true);
-  EXPECT_EQ(f.LZapiszStanPlanszy->y(), 195);
-  EXPECT_EQ(f.LWczytajPlansze->y(), 225);
-  EXPECT_EQ(f.LDrukuj->y(), 255);
-  EXPECT_TRUE(f.LDrukuj->isEnabled());
+  // The hint stands last among the game's and the assistant's commands, at
+  // one place in both assistant modes: opening EDYCJA moves no command above it.
+  ShowMenu(mmGame, true);
+  EXPECT_EQ(f.LDajPodpowiedz->y(), 155);
+  ShowMenu(mmAssist, true);
+  const std::vector<TLabel*> assist = {f.LNowaPustaPlansza,   f.LUnieruchomPostawione,
+                                       f.LSzukajRozwionzania, f.LCofnijRuch,
+                                       f.LZakladka,           f.LDajPodpowiedz};
+  std::vector<int> tops;
+  for (const TLabel* l : assist) tops.push_back(l->y());
+  EXPECT_EQ(tops, (std::vector<int>{49, 76, 103, 130, 157, 184}));
   ShowMenu(mmAssistFile, true);
+  for (size_t i = 0; i < assist.size(); ++i) EXPECT_EQ(assist[i]->y(), tops[i]);
+  // "Drukuj" comes below the file commands.
+  ShowMenu(mmGameFile, true);
+  EXPECT_EQ(f.LZapiszStanPlanszy->y(), 220);
   EXPECT_EQ(f.LWczytajPlansze->y(), 250);
   EXPECT_EQ(f.LDrukuj->y(), 280);
-  EXPECT_LE(f.LPomoc->geometry().bottom(), f.ImMenu->height() - 1);
-  EXPECT_EQ(f.LZapiszStanPlanszy->y(), 220);
+  EXPECT_TRUE(f.LDrukuj->isEnabled());
+  ShowMenu(mmAssistFile, true);
+  EXPECT_EQ(f.LWczytajPlansze->y(), 253);
+  EXPECT_EQ(f.LDrukuj->y(), 280);
+  EXPECT_EQ(f.LZapiszStanPlanszy->y(), 226);
   EXPECT_TRUE(f.LZapiszStanPlanszy->isEnabled());
   EXPECT_FALSE(f.LZakladka->isEnabled());
   BookmarkEnabled = true;
   LayoutMenu(mmAssistFile);
   EXPECT_TRUE(f.LZakladka->isEnabled());
-  EXPECT_EQ(f.LCofnijRuch->y(), 142);
+}
+
+// "Podpowiedź (H)" is enabled exactly while H acts: a game, or a puzzle locked
+// in the assistant, in either menu.
+TEST_F(Window, HintCommandFollowsWhereHActs) {
+  TFGlowny& f = *window;
+  EXPECT_FALSE(f.LDajPodpowiedz->isEnabled()) << "nothing in play at start-up";
+  Click(f.LLatwo);
+  EXPECT_TRUE(f.LDajPodpowiedz->isEnabled());
+  Click(f.LPomocnik);
+  EXPECT_TRUE(f.LDajPodpowiedz->isEnabled()) << "the game goes on under the assistant's menu";
+  Click(f.LNowaPustaPlansza);
+  EXPECT_FALSE(f.LDajPodpowiedz->isEnabled()) << "typing a puzzle in";
+  Cursor = {1, 1};
+  Type('5');
+  Click(f.LUnieruchomPostawione);
+  EXPECT_TRUE(f.LDajPodpowiedz->isEnabled());
 }
 
 TEST_F(Window, MenuPicturePieces) {
@@ -313,22 +357,43 @@ TEST_F(Window, MenuPicturePieces) {
   const QImage headings = LoadJpegPicture("Teksty");
   const QImage icons = LoadJpegPicture("Ikonki");
   const QImage lamps = LoadJpegPicture("Poziomy");
-  EXPECT_EQ(menu.copy(40, 200, 122, 15), headings.copy(0, 45, 122, 15));  // "POMOC" at x 40
-  EXPECT_EQ(menu.copy(0, 155, 162, 15), headings.copy(0, 15, 162, 15));
+  const QImage bulb = LoadJpegPicture("Zarowka");
+  ASSERT_EQ(bulb.size(), QSize(28, 28));
+  EXPECT_EQ(menu.copy(40, 225, 122, 15), headings.copy(0, 45, 122, 15));  // "POMOC" at x 40
+  EXPECT_EQ(menu.copy(0, 180, 162, 15), headings.copy(0, 15, 162, 15));
   EXPECT_EQ(menu.copy(10, 25, 28, 28), icons.copy(1, 0, 28, 28));     // icon 1
-  EXPECT_EQ(menu.copy(10, 195, 28, 28), icons.copy(169, 0, 28, 28));  // icon 7
+  EXPECT_EQ(menu.copy(10, 120, 28, 28), icons.copy(29, 0, 28, 28));   // icon 2
+  EXPECT_EQ(menu.copy(10, 150, 28, 28), bulb);                        // the hint
+  EXPECT_EQ(menu.copy(10, 220, 28, 28), icons.copy(169, 0, 28, 28));  // icon 7
   EXPECT_EQ(menu.copy(26, 95, 23, 23), lamps.copy(46, 0, 23, 23));    // level 3 at x 26
   ShowMenu(mmGameFile, true);
-  EXPECT_EQ(window->ImMenu->Canvas().copy(10, 190, 28, 28), icons.copy(223, 0, 28, 28));  // icon 9
-  // The printer beside "Drukuj", with "POMOC" and its icon moved below it.
+  EXPECT_EQ(window->ImMenu->Canvas().copy(10, 215, 28, 28), icons.copy(223, 0, 28, 28));  // icon 9
+  // The printer beside "Drukuj", with "POMOC" and its icon below it.
   const QImage printer = LoadJpegPicture("Drukarka");
   ASSERT_EQ(printer.size(), QSize(28, 28));
-  EXPECT_EQ(window->ImMenu->Canvas().copy(10, 250, 28, 28), printer);
-  EXPECT_EQ(window->ImMenu->Canvas().copy(10, 280, 28, 28), icons.copy(169, 0, 28, 28));
-  EXPECT_EQ(window->ImMenu->Canvas().copy(40, 290, 122, 15), headings.copy(0, 45, 122, 15));
-  ShowMenu(mmAssistFile, true);
   EXPECT_EQ(window->ImMenu->Canvas().copy(10, 275, 28, 28), printer);
   EXPECT_EQ(window->ImMenu->Canvas().copy(10, 303, 28, 28), icons.copy(169, 0, 28, 28));
+  EXPECT_EQ(window->ImMenu->Canvas().copy(40, 313, 122, 15), headings.copy(0, 45, 122, 15));
+  // The assistant's rows 27 pixels apart: each icon whole but for its last,
+  // empty row, which the icon below covers with its own empty first row.
+  ShowMenu(mmAssistFile, true);
+  const QImage& assist = window->ImMenu->Canvas();
+  const struct {
+    int y;
+    QImage icon;
+  } rows[] = {{42, icons.copy(57, 0, 28, 28)},
+              {69, icons.copy(85, 0, 28, 28)},
+              {96, icons.copy(113, 0, 28, 28)},
+              {123, icons.copy(141, 0, 28, 28)},
+              {150, icons.copy(251, 0, 28, 28)},
+              {177, bulb},
+              {221, icons.copy(223, 0, 28, 28)},
+              {248, icons.copy(197, 0, 28, 28)},
+              {275, printer}};
+  for (const auto& r : rows)
+    EXPECT_EQ(assist.copy(10, r.y, 28, 27), r.icon.copy(0, 0, 28, 27)) << r.y;
+  EXPECT_EQ(assist.copy(10, 302, 28, 28), icons.copy(169, 0, 28, 28));
+  EXPECT_EQ(assist.copy(40, 312, 122, 15), headings.copy(0, 45, 122, 15));
 }
 
 TEST_F(Window, HeadingsSwitchTheMenu) {

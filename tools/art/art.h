@@ -33,6 +33,7 @@ QImage DrawHeadings();        // 162x60
 QImage DrawLevelLamps();      // 69x23
 QImage DrawCommandIcons();    // 280x28 (command_icons.cpp)
 QImage DrawPrintIcon();       // 28x28, "Drukuj" (command_icons.cpp)
+QImage DrawHintIcon();        // 28x28, "Podpowiedź (H)" (command_icons.cpp)
 
 // Window pictures (window_art.cpp, panel_art.cpp).
 QImage DrawWindow();           // 700x500

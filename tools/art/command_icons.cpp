@@ -1,5 +1,5 @@
 // The ten command icons of the side menu, side by side in one strip, and the
-// print command's icon, a picture of its own.
+// print and hint commands' icons, each a picture of its own.
 //
 // Icons 1 to 8 are cut at x = 28(k-1)+1, icons 9 and 10 two pixels further
 // left, each 28 wide, so cuts 8 and 9 share columns 223 and 224. Every icon is
@@ -346,6 +346,38 @@ void PaintPrinter(QPainter& p) {
   }
 }
 
+// A lit bulb on a threaded base with a few short rays: an idea, the hint.
+void PaintBulb(QPainter& p) {
+  p.setPen(QPen(QColor(236, 170, 20), 1.3, Qt::SolidLine, Qt::RoundCap));
+  for (const QLineF& ray :
+       {QLineF(12, 0.8, 12, 2.6), QLineF(3.2, 4.2, 4.6, 5.6), QLineF(20.8, 4.2, 19.4, 5.6),
+        QLineF(0.8, 11, 2.6, 11), QLineF(23.2, 11, 21.4, 11)})
+    p.drawLine(ray);
+  QPainterPath glass;
+  glass.moveTo(9, 17);
+  glass.cubicTo(9, 14.5, 5, 13.5, 5, 9.5);
+  glass.cubicTo(5, 5.6, 8.2, 3.6, 12, 3.6);
+  glass.cubicTo(15.8, 3.6, 19, 5.6, 19, 9.5);
+  glass.cubicTo(19, 13.5, 15, 14.5, 15, 17);
+  glass.closeSubpath();
+  QRadialGradient light(QPointF(10.5, 8), 9);
+  light.setColorAt(0, QColor(255, 255, 226));
+  light.setColorAt(0.5, QColor(255, 226, 90));
+  light.setColorAt(1, QColor(232, 164, 24));
+  Shape(p, glass, light, QColor(150, 96, 10));
+  Gloss(p, glass, 3.6, 9);
+  QPainterPath base;
+  base.addRoundedRect(QRectF(8.8, 16.8, 6.4, 4.6), 1, 1);
+  Shape(p, base, Vertical(16.8, 21.4, QColor(210, 212, 220), QColor(110, 112, 122)),
+        QColor(60, 62, 70), 0.8);
+  p.setPen(QPen(QColor(70, 72, 82), 0.7));
+  p.drawLine(QPointF(9, 18.4), QPointF(15, 18.4));
+  p.drawLine(QPointF(9, 19.9), QPointF(15, 19.9));
+  QPainterPath tip;
+  tip.addRoundedRect(QRectF(10.4, 21.2, 3.2, 1.8), 0.8, 0.8);
+  Shape(p, tip, QColor(60, 62, 70), QColor(40, 42, 48), 0.6);
+}
+
 // An icon drawn in the 24 x 24 middle of a 28 x 28 square, its shadow kept
 // clear of the square's two outer columns on each side.
 QImage ShadedIcon(const IconPainter& paint) {
@@ -377,5 +409,12 @@ QImage DrawPrintIcon() {
   QImage icon = kit::Canvas(28, 28, QImage::Format_RGB32);
   icon.fill(kit::kMenu);
   kit::Over(icon, ShadedIcon(PaintPrinter));
+  return icon;
+}
+
+QImage DrawHintIcon() {
+  QImage icon = kit::Canvas(28, 28, QImage::Format_RGB32);
+  icon.fill(kit::kMenu);
+  kit::Over(icon, ShadedIcon(PaintBulb));
   return icon;
 }

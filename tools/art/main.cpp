@@ -41,6 +41,7 @@ const Output kOutputs[] = {
     {"Poziomy", Kind::Jpeg, DrawLevelLamps, true},
     {"Ikonki", Kind::Jpeg, DrawCommandIcons, true},
     {"Drukarka", Kind::Jpeg, DrawPrintIcon, true},
+    {"Zarowka", Kind::Jpeg, DrawHintIcon, true},
     {"Tlo", Kind::Jpeg, DrawWindow, true},
     {"Prosba", Kind::Jpeg, DrawRequestPanel},
     {"Gratulacje", Kind::Jpeg, DrawCongratulations},
