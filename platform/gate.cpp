@@ -210,7 +210,16 @@ class Gate : public QObject {
     // X11 repeats a held key as a release and a press with one time stamp. Qt
     // flags the press only when it reads both from the server at once, which a
     // busy moment can part, so the pair is recognised here as well.
-    if (k->nativeScanCode() == 0) return false;
+    //
+    // With a screen reader listening, Qt's accessibility bridge holds each key
+    // until the reader has let it pass, then sends the window a copy that
+    // keeps the flag but has no time stamp. Two such keys would always make a
+    // pair, and a second H or a second Ctrl+V would never run: a key without
+    // its time is judged by the flag alone.
+    if (k->nativeScanCode() == 0 || k->timestamp() == 0) {
+      released = {};
+      return false;
+    }
     if (e->type() == QEvent::KeyRelease) {
       released = {k->nativeScanCode(), k->timestamp()};
       return false;

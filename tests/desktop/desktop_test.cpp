@@ -1624,4 +1624,85 @@ TEST_F(HeardDesktop, ThePrintDialogsControlsAreSaid) {
   Calm();
 }
 
+// H, H through the screen reader: the first H is heard and marks a cell, and
+// the second, once the player has heard it, types the solution's digit there.
+TEST_F(HeardDesktop, TheSecondHPlacesTheHintedDigit) {
+  Offer(kLine);
+  Paste();
+  State s = Calm([](const State& st) { return st.Int("mode") == 3; });
+  const std::string solution = s.fields.at("solution");
+  ASSERT_EQ(solution.find('0'), std::string::npos) << "the puzzle has one solution";
+  for (int hint = 0; hint < 3; ++hint) {
+    const int filled = s.Int("filled");
+    const size_t before = orca.Said().size();
+    Key(XK_h);
+    s = Calm([](const State& st) { return st.fields.at("hinted") != "-"; });
+    const std::string hinted = s.fields.at("hinted");
+    const int x = std::stoi(hinted), y = std::stoi(hinted.substr(hinted.find(',') + 1));
+    // The words name the cell, as the status line does: a player presses H
+    // again once they are heard.
+    const std::string cell = "iersz " + std::to_string(y) + ", kolumna " + std::to_string(x);
+    EXPECT_GE(orca.WaitFor([&](const std::string& u) { return u.find(cell) != u.npos; }, before,
+                           kPatience),
+              0)
+        << "the hint was not said";
+    ASSERT_EQ(s.Value(x, y), 0) << "hint " << hinted;
+    Key(XK_h);
+    ASSERT_TRUE(Poll([&](const State& st) { return st.Int("filled") == filled + 1; }, 5s, &s))
+        << "the second H placed nothing at " << hinted;
+    EXPECT_EQ(s.Value(x, y), solution[(x - 1) * 9 + (y - 1)] - '0') << hinted;
+    EXPECT_EQ(s.fields.at("hinted"), "-");
+  }
+}
+
+// A legal digit that the solution does not hold: H names it and the next H
+// takes it out.
+TEST_F(HeardDesktop, TheSecondHTakesTheDigitInTheWayOut) {
+  Offer(kLine);
+  Paste();
+  State s = Calm([](const State& st) { return st.Int("mode") == 3; });
+  const std::string solution = s.fields.at("solution");
+  const auto [wx, wy] = RightOfCursor(s);
+  int wrong = 0;
+  for (int d = 1; d <= 9 && !wrong; ++d)
+    if (Fits(s, wx, wy, d) && d != solution[(wx - 1) * 9 + (wy - 1)] - '0') wrong = d;
+  ASSERT_NE(wrong, 0);
+  MoveCursor(XK_Right, {wx, wy});
+  Key(XK_0 + wrong);
+  Calm([&](const State& st) { return st.Value(wx, wy) == wrong; });
+  const std::string inTheWay = "Brak rozwiązania: przeszkadza " + std::to_string(wrong) +
+                               " (wiersz " + std::to_string(wy) + ", kolumna " +
+                               std::to_string(wx) + "); H ją usunie";
+  ExpectSaid(
+      "the digit in the way", [&] { Key(XK_h); },
+      [&](const std::string& u) { return u.find(inTheWay) != u.npos; });
+  Key(XK_h);
+  EXPECT_TRUE(Poll([&](const State& st) { return st.Value(wx, wy) == 0; }, 5s, &s))
+      << "the second H left the " << wrong;
+  EXPECT_EQ(s.fields.at("hinted"), "-");
+}
+
+// Puzzles copied in another program one after another: each Ctrl+V puts the
+// one the clipboard holds now, whichever of the two keys the player lets go
+// first.
+TEST_F(HeardDesktop, PuzzlesCopiedElsewhereEachPaste) {
+  Calm();
+  for (const int shift : {0, 1, 2, 3}) {
+    // The same puzzle with its digits named otherwise is another puzzle.
+    std::string line = kLine;
+    for (char& c : line)
+      if (c != '.') c = char('1' + (c - '1' + shift) % 9);
+    Offer(line);
+    const bool controlFirst = shift < 2;
+    KeyEdge(XK_Control_L, true);
+    KeyEdge(XK_v, true);
+    KeyEdge(controlFirst ? XK_Control_L : XK_v, false);
+    KeyEdge(controlFirst ? XK_v : XK_Control_L, false);
+    EXPECT_TRUE(
+        Poll([&](const State& st) { return st.fields.at("values") == ColumnMajor(line); }, 5s))
+        << "puzzle " << shift + 1 << " did not stand";
+    Calm();
+  }
+}
+
 }  // namespace
