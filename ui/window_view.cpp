@@ -78,6 +78,10 @@ void TWindowView::BoardStarted(TBoardStart kind) {
   AccessView().BoardStarted(kind);
 }
 
+void TWindowView::GameEnded() {
+  KeepAtOnce();
+}
+
 void TWindowView::PanelOpened(TPanel panel) {
   TFGlowny& f = *FGlowny;
   QWidget* widget = PanelOf(panel);

@@ -18,6 +18,7 @@ class TWindowView : public TView {
   void HintMarks(const std::vector<TCellPos>& targets,
                  const std::vector<TCellPos>& reasons) override;
   void BoardStarted(TBoardStart kind) override;
+  void GameEnded() override;
   void PanelOpened(TPanel panel) override;
   void PanelClosed(TPanel panel) override;
   void Status(const QString& text) override;

@@ -1004,6 +1004,38 @@ TEST_F(DesktopClipboard, AnOwnerThatDoesNotAnswerHoldsNothing) {
   waitpid(owner, nullptr, 0);
 }
 
+// The game killed during the congratulation's four seconds and started
+// again offers nothing, as the picture's end would have left it; never the
+// board before the last digit.
+TEST_F(DesktopClipboard, AKillDuringTheCongratulationOffersNothing) {
+  Offer(kLine);
+  Paste();
+  const std::string solution = Settled().fields.at("solution");  // column-major
+  std::string line;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) line += solution[x * 9 + y];
+  line[0] = '.';
+  Offer(line);
+  Paste();
+  ASSERT_EQ(Settled().Int("filled"), 80);
+  Click(Where("cell 1 1"));
+  Key(XK_0 + (solution[0] - '0'));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("filled") == 81 && s.Int("running"); }))
+      << "no picture";
+  std::this_thread::sleep_for(500ms);  // the player looks at it a while
+  ASSERT_EQ(Ask().Int("running"), 1) << "the picture has gone";
+  game.Stop();
+
+  sent = 0;
+  game.Start({LOMIZA_PROBE}, displayName);
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }));
+  MoveTo(Where("ImPlansza"));
+  Chord({XK_Control_L}, XK_r);
+  const State s = Settled();
+  EXPECT_EQ(s.Int("mode"), 0) << "a game came back with " << s.Int("filled") << " digits";
+  EXPECT_NE(StatusLine(), "Ctrl+R: wróć do przerwanej gry");
+}
+
 // Fifty Ctrl+V during a deal's sweep: one more board start, not fifty.
 TEST_F(DesktopClipboard, FiftyPastesDuringADealStartOneBoard) {
   Offer(kLine);
