@@ -1702,12 +1702,17 @@ TEST_F(HeardDesktop, TheSecondHTakesTheDigitInTheWayOut) {
   MoveCursor(XK_Right, {wx, wy});
   Key(XK_0 + wrong);
   Calm([&](const State& st) { return st.Value(wx, wy) == wrong; });
-  const std::string inTheWay = "Brak rozwiązania: przeszkadza " + std::to_string(wrong) +
-                               " (wiersz " + std::to_string(wy) + ", kolumna " +
-                               std::to_string(wx) + "); H ją usunie";
-  ExpectSaid(
-      "the digit in the way", [&] { Key(XK_h); },
-      [&](const std::string& u) { return u.find(inTheWay) != u.npos; });
+  // The status line names the digit in the way, and the reader says it.
+  const size_t before = orca.Said().size();
+  Key(XK_h);
+  s = Calm([](const State& st) { return st.fields.at("hinted") != "-"; });
+  ASSERT_EQ(s.fields.at("hinted"), std::to_string(wx) + "," + std::to_string(wy));
+  const std::string words = StatusLine();
+  EXPECT_NE(words.find(" " + std::to_string(wrong) + " "), std::string::npos) << words;
+  EXPECT_GE(orca.WaitFor([&](const std::string& u) { return u.find(words) != u.npos; }, before,
+                         kPatience),
+            0)
+      << "not said: " << words;
   Key(XK_h);
   EXPECT_TRUE(Poll([&](const State& st) { return st.Value(wx, wy) == 0; }, 5s, &s))
       << "the second H left the " << wrong;
