@@ -1719,6 +1719,24 @@ TEST_F(HeardDesktop, TheSecondHTakesTheDigitInTheWayOut) {
   EXPECT_EQ(s.fields.at("hinted"), "-");
 }
 
+// A clashing digit held down with the reader listening clashes once: the
+// keys it hands back keep Qt's repeat flag, though not their time.
+TEST_F(HeardDesktop, AHeldClashingDigitClashesOnce) {
+  Key(XK_Tab);
+  Key(XK_Return);
+  const State dealt = Calm([](const State& st) { return st.Int("mode") == 1; });
+  const int digit = ClashingDigit(dealt);
+  ASSERT_NE(digit, 0);
+  const int commands = dealt.Int("commands");
+  KeyEdge(XK_0 + digit, true);
+  std::this_thread::sleep_for(1500ms);  // the player holds the key
+  KeyEdge(XK_0 + digit, false);
+  MoveCursor(XK_Right, RightOfCursor(dealt));
+  const State s = Calm();
+  EXPECT_EQ(s.Int("commands"), commands + 1) << "one clash, not one per repeat";
+  EXPECT_EQ(s.fields.at("values"), dealt.fields.at("values"));
+}
+
 // Puzzles copied in another program one after another: each Ctrl+V puts the
 // one the clipboard holds now, whichever of the two keys the player lets go
 // first.
