@@ -1719,22 +1719,33 @@ TEST_F(HeardDesktop, TheSecondHTakesTheDigitInTheWayOut) {
   EXPECT_EQ(s.fields.at("hinted"), "-");
 }
 
-// A clashing digit held down with the reader listening clashes once: the
-// keys it hands back keep Qt's repeat flag, though not their time.
-TEST_F(HeardDesktop, AHeldClashingDigitClashesOnce) {
+// Keys held down with the reader listening act once: the copies it hands
+// back are matched to the server's times. A clashing digit clashes once; H
+// held shows the hint once, and the H after it plays the hint.
+TEST_F(HeardDesktop, HeldKeysActOnce) {
   Key(XK_Tab);
   Key(XK_Return);
   const State dealt = Calm([](const State& st) { return st.Int("mode") == 1; });
   const int digit = ClashingDigit(dealt);
   ASSERT_NE(digit, 0);
   const int commands = dealt.Int("commands");
-  KeyEdge(XK_0 + digit, true);
-  std::this_thread::sleep_for(1500ms);  // the player holds the key
-  KeyEdge(XK_0 + digit, false);
-  MoveCursor(XK_Right, RightOfCursor(dealt));
-  const State s = Calm();
+  auto hold = [&](KeySym key) {
+    KeyEdge(key, true);
+    std::this_thread::sleep_for(1500ms);  // the player holds the key
+    KeyEdge(key, false);
+  };
+  hold(XK_0 + digit);
+  State s = MoveCursor(XK_Right, RightOfCursor(dealt));
   EXPECT_EQ(s.Int("commands"), commands + 1) << "one clash, not one per repeat";
   EXPECT_EQ(s.fields.at("values"), dealt.fields.at("values"));
+
+  const int filled = s.Int("filled");
+  hold(XK_h);
+  s = Calm([](const State& st) { return st.fields.at("hinted") != "-"; });
+  EXPECT_EQ(s.Int("filled"), filled) << "a repeat of H played the hint";
+  Key(XK_h);
+  EXPECT_TRUE(Poll([&](const State& st) { return st.Int("filled") == filled + 1; }, 5s))
+      << "the H after a held one placed nothing";
 }
 
 // Puzzles copied in another program one after another: each Ctrl+V puts the
