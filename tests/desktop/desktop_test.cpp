@@ -1750,10 +1750,11 @@ TEST_F(HeardDesktop, HeldKeysActOnce) {
 
 // Puzzles copied in another program one after another: each Ctrl+V puts the
 // one the clipboard holds now, whichever of the two keys the player lets go
-// first.
+// first, and whether or not the game's own copy stood on the clipboard
+// before the other program's.
 TEST_F(HeardDesktop, PuzzlesCopiedElsewhereEachPaste) {
   Calm();
-  for (const int shift : {0, 1, 2, 3}) {
+  for (const int shift : {0, 1, 2, 3, 4}) {
     // The same puzzle with its digits named otherwise is another puzzle.
     std::string line = kLine;
     for (char& c : line)
@@ -1768,6 +1769,11 @@ TEST_F(HeardDesktop, PuzzlesCopiedElsewhereEachPaste) {
         Poll([&](const State& st) { return st.fields.at("values") == ColumnMajor(line); }, 5s))
         << "puzzle " << shift + 1 << " did not stand";
     Calm();
+    if (shift == 2) {
+      Chord({XK_Control_L}, XK_c);
+      for (const auto end = Clock::now() + kPatience; Read() != line + "\n";)
+        ASSERT_LT(Clock::now(), end) << "the game's copy never reached the clipboard";
+    }
   }
 }
 
