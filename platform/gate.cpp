@@ -8,6 +8,9 @@
 // replayed the same way, from the event loop, once the command has returned.
 #include "platform/gate.h"
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -64,6 +67,54 @@ class DroppedClicks {
   Qt::MouseButtons buttons;
 };
 
+// The X server's time of each key the window got, for the keys that reach it
+// without theirs. With a screen reader listening, Qt's accessibility
+// bridge takes every key before any filter of the game's, holds it until the
+// reader has let it pass, and hands the window a copy: the same key, scan
+// code and repeat flag, but no time stamp. The copies come in the order the
+// keys came, less those the reader kept for itself, so a copy's time is that
+// of the oldest key of its kind and scan code not yet matched.
+class ServerKeyTimes : public QAbstractNativeEventFilter {
+ public:
+  explicit ServerKeyTimes(const QWidget* window) : window(window) {}
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_key_press_event_t*>(message);
+    const uint8_t kind = e->response_type & 0x7F;
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    if (e->event != window->internalWinId()) return false;  // a dialog's
+    if (came.size() == kKept) came.pop_front();
+    came.push_back({kind == XCB_KEY_PRESS, e->detail, e->time});
+    return false;
+  }
+
+  // The server's time of k, 0 when unknown. Keys that came before it and were
+  // never matched went to the reader: they are forgotten.
+  quint64 TimeOf(const QKeyEvent* k) {
+    const bool press = k->type() == QEvent::KeyPress;
+    const quint64 own = k->timestamp();
+    for (auto it = came.begin(); it != came.end(); ++it) {
+      if (it->press != press || it->scanCode != k->nativeScanCode()) continue;
+      if (own && it->time != own) continue;
+      const quint64 time = it->time;
+      came.erase(came.begin(), it + 1);
+      return time;
+    }
+    return own;
+  }
+
+ private:
+  static constexpr size_t kKept = 256;
+  const QWidget* window;
+  struct Came {
+    bool press;
+    quint32 scanCode;
+    quint64 time;
+  };
+  std::deque<Came> came;
+};
+
 void OpenScope();
 void CloseScope();
 
@@ -87,8 +138,13 @@ struct Held {
 class Gate : public QObject {
  public:
   Gate(QWidget* window, std::function<void(QKeyEvent*, bool)> keys, std::function<void()> close)
-      : QObject(window), window(window), keys(std::move(keys)), close(std::move(close)) {
+      : QObject(window),
+        window(window),
+        keys(std::move(keys)),
+        close(std::move(close)),
+        serverTimes(window) {
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(&serverTimes);
   }
 
   bool Holds() const { return !held.empty(); }
@@ -206,16 +262,24 @@ class Gate : public QObject {
   bool IsKeyRepeat(const QEvent* e) {
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
     const auto* k = static_cast<const QKeyEvent*>(e);
-    if (k->isAutoRepeat()) return true;
     // X11 repeats a held key as a release and a press with one time stamp. Qt
     // flags the press only when it reads both from the server at once, which a
-    // busy moment can part, so the pair is recognised here as well.
-    if (k->nativeScanCode() == 0) return false;
-    if (e->type() == QEvent::KeyRelease) {
-      released = {k->nativeScanCode(), k->timestamp()};
+    // busy moment can part, so the pair is recognised here as well, by the
+    // server's time (a copy from the screen reader's bridge has none of its
+    // own, and every key is matched to its time, flagged or not). A key whose
+    // time is unknown is judged by the flag alone: taken for a pair, a second
+    // H or a second Ctrl+V would never run.
+    const quint64 time = k->nativeScanCode() ? serverTimes.TimeOf(k) : 0;
+    if (k->isAutoRepeat()) return true;
+    if (time == 0) {
+      released = {};
       return false;
     }
-    return released.scanCode == k->nativeScanCode() && released.timestamp == k->timestamp();
+    if (e->type() == QEvent::KeyRelease) {
+      released = {k->nativeScanCode(), time};
+      return false;
+    }
+    return released.scanCode == k->nativeScanCode() && released.timestamp == time;
   }
 
   QWidget* window;
@@ -223,6 +287,7 @@ class Gate : public QObject {
   std::function<void()> close;
   std::deque<Held> held;
   TBurstSorter sorter;
+  ServerKeyTimes serverTimes;
   DroppedClicks arriving;   // presses dropped as they came
   DroppedClicks replaying;  // held presses dropped in their turn
   bool replayAsked = false;

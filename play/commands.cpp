@@ -123,8 +123,11 @@ void CompleteGame() {
   DropHint();  // what a hint or the lock said is past
   SetMenuFlags(false, false, false, false, true, false);
   View->Menu(MenuMode, false);
-  ShowFor(pnCongratulation, 4000, cuEnd);
+  // Play ends before the picture, so the game as the picture's seconds find
+  // it is the ended one, never the board before the last digit.
   EndPlay();
+  View->GameEnded();
+  ShowFor(pnCongratulation, 4000, cuEnd);
   SolvedWords = solved;
   ShowStandingStatus();
 }

@@ -79,6 +79,9 @@ class TView {
   virtual void HintChain(const TChain& /*chain*/, const std::vector<TChain>& /*branches*/) {}
   // A board start has ended: the board and the cursor stand.
   virtual void BoardStarted(TBoardStart /*kind*/) {}
+  // The 81st digit has ended play: the state stands as it will after the
+  // congratulation, which is still to come.
+  virtual void GameEnded() {}
 
   // The palette (for PaletteCell, with Excluded as it offers), the bookmark
   // list (BookmarkCount entries), the request and congratulation pictures.

@@ -149,6 +149,13 @@ void KeepSoon() {
   if (!CommandRunning()) LookIn(0);
 }
 
+void KeepAtOnce() {
+  if (!Keeps()) return;
+  keepPending = true;
+  Take();
+  Hand();
+}
+
 bool ResumeKeptGame() {
   if (!ResumeOffered || !offered) return false;
   const TKeptGame game = std::move(*offered);

@@ -18,6 +18,10 @@ void StartKeeping();
 // Something the state of play keeps has changed: keep it once the running
 // command has ended. Nothing is written while an interrupted game is offered.
 void KeepSoon();
+// The state of play stands whole inside a command (the game has just ended)
+// and its wait follows: that state goes to the store now, in place of what
+// the command began from.
+void KeepAtOnce();
 // Ctrl+R, or a click on the status line while it offers the interrupted
 // game: brings that game back. True when it did.
 bool ResumeKeptGame();

@@ -84,6 +84,10 @@ void TWindowView::BoardStarted(TBoardStart kind) {
   AccessView().BoardStarted(kind);
 }
 
+void TWindowView::GameEnded() {
+  KeepAtOnce();
+}
+
 void TWindowView::PanelOpened(TPanel panel) {
   TFGlowny& f = *FGlowny;
   QWidget* widget = PanelOf(panel);

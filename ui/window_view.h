@@ -19,6 +19,7 @@ class TWindowView : public TView {
                  const std::vector<TCellPos>& reasons) override;
   void HintChain(const TChain& chain, const std::vector<TChain>& branches) override;
   void BoardStarted(TBoardStart kind) override;
+  void GameEnded() override;
   void PanelOpened(TPanel panel) override;
   void PanelClosed(TPanel panel) override;
   void Status(const QString& text) override;

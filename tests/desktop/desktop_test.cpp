@@ -1005,6 +1005,38 @@ TEST_F(DesktopClipboard, AnOwnerThatDoesNotAnswerHoldsNothing) {
   waitpid(owner, nullptr, 0);
 }
 
+// The game killed during the congratulation's four seconds and started
+// again offers nothing, as the picture's end would have left it; never the
+// board before the last digit.
+TEST_F(DesktopClipboard, AKillDuringTheCongratulationOffersNothing) {
+  Offer(kLine);
+  Paste();
+  const std::string solution = Settled().fields.at("solution");  // column-major
+  std::string line;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) line += solution[x * 9 + y];
+  line[0] = '.';
+  Offer(line);
+  Paste();
+  ASSERT_EQ(Settled().Int("filled"), 80);
+  Click(Where("cell 1 1"));
+  Key(XK_0 + (solution[0] - '0'));
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("filled") == 81 && s.Int("running"); }))
+      << "no picture";
+  std::this_thread::sleep_for(500ms);  // the player looks at it a while
+  ASSERT_EQ(Ask().Int("running"), 1) << "the picture has gone";
+  game.Stop();
+
+  sent = 0;
+  game.Start({LOMIZA_PROBE}, displayName);
+  ASSERT_TRUE(Poll([](const State& s) { return s.Int("exposed") == 1; }));
+  MoveTo(Where("ImPlansza"));
+  Chord({XK_Control_L}, XK_r);
+  const State s = Settled();
+  EXPECT_EQ(s.Int("mode"), 0) << "a game came back with " << s.Int("filled") << " digits";
+  EXPECT_NE(StatusLine(), "Ctrl+R: wróć do przerwanej gry");
+}
+
 // Fifty Ctrl+V during a deal's sweep: one more board start, not fifty.
 TEST_F(DesktopClipboard, FiftyPastesDuringADealStartOneBoard) {
   Offer(kLine);
@@ -1768,6 +1800,127 @@ TEST_F(HeardDesktop, ThePrintDialogsControlsAreSaid) {
   heard({"Poziom"}, [&] { Key(XK_Tab); });
   Key(XK_Escape);
   Calm();
+}
+
+// H, H through the screen reader: the first H is heard and marks a cell, and
+// the second, once the player has heard it, types the solution's digit there.
+TEST_F(HeardDesktop, TheSecondHPlacesTheHintedDigit) {
+  Offer(kLine);
+  Paste();
+  State s = Calm([](const State& st) { return st.Int("mode") == 3; });
+  const std::string solution = s.fields.at("solution");
+  ASSERT_EQ(solution.find('0'), std::string::npos) << "the puzzle has one solution";
+  for (int hint = 0; hint < 3; ++hint) {
+    const int filled = s.Int("filled");
+    const size_t before = orca.Said().size();
+    Key(XK_h);
+    s = Calm([](const State& st) { return st.fields.at("hinted") != "-"; });
+    const std::string hinted = s.fields.at("hinted");
+    const int x = std::stoi(hinted), y = std::stoi(hinted.substr(hinted.find(',') + 1));
+    // The words name the cell, as the status line does: a player presses H
+    // again once they are heard.
+    const std::string cell = "iersz " + std::to_string(y) + ", kolumna " + std::to_string(x);
+    EXPECT_GE(orca.WaitFor([&](const std::string& u) { return u.find(cell) != u.npos; }, before,
+                           kPatience),
+              0)
+        << "the hint was not said";
+    ASSERT_EQ(s.Value(x, y), 0) << "hint " << hinted;
+    Key(XK_h);
+    ASSERT_TRUE(Poll([&](const State& st) { return st.Int("filled") == filled + 1; }, 5s, &s))
+        << "the second H placed nothing at " << hinted;
+    EXPECT_EQ(s.Value(x, y), solution[(x - 1) * 9 + (y - 1)] - '0') << hinted;
+    EXPECT_EQ(s.fields.at("hinted"), "-");
+  }
+}
+
+// A legal digit that the solution does not hold: H names it and the next H
+// takes it out.
+TEST_F(HeardDesktop, TheSecondHTakesTheDigitInTheWayOut) {
+  Offer(kLine);
+  Paste();
+  State s = Calm([](const State& st) { return st.Int("mode") == 3; });
+  const std::string solution = s.fields.at("solution");
+  const auto [wx, wy] = RightOfCursor(s);
+  int wrong = 0;
+  for (int d = 1; d <= 9 && !wrong; ++d)
+    if (Fits(s, wx, wy, d) && d != solution[(wx - 1) * 9 + (wy - 1)] - '0') wrong = d;
+  ASSERT_NE(wrong, 0);
+  MoveCursor(XK_Right, {wx, wy});
+  Key(XK_0 + wrong);
+  Calm([&](const State& st) { return st.Value(wx, wy) == wrong; });
+  // The status line names the digit in the way, and the reader says it.
+  const size_t before = orca.Said().size();
+  Key(XK_h);
+  s = Calm([](const State& st) { return st.fields.at("hinted") != "-"; });
+  ASSERT_EQ(s.fields.at("hinted"), std::to_string(wx) + "," + std::to_string(wy));
+  const std::string words = StatusLine();
+  EXPECT_NE(words.find(" " + std::to_string(wrong) + " "), std::string::npos) << words;
+  EXPECT_GE(orca.WaitFor([&](const std::string& u) { return u.find(words) != u.npos; }, before,
+                         kPatience),
+            0)
+      << "not said: " << words;
+  Key(XK_h);
+  EXPECT_TRUE(Poll([&](const State& st) { return st.Value(wx, wy) == 0; }, 5s, &s))
+      << "the second H left the " << wrong;
+  EXPECT_EQ(s.fields.at("hinted"), "-");
+}
+
+// Keys held down with the reader listening act once: the copies it hands
+// back are matched to the server's times. A clashing digit clashes once; H
+// held shows the hint once, and the H after it plays the hint.
+TEST_F(HeardDesktop, HeldKeysActOnce) {
+  Key(XK_Tab);
+  Key(XK_Return);
+  const State dealt = Calm([](const State& st) { return st.Int("mode") == 1; });
+  const int digit = ClashingDigit(dealt);
+  ASSERT_NE(digit, 0);
+  const int commands = dealt.Int("commands");
+  auto hold = [&](KeySym key) {
+    KeyEdge(key, true);
+    std::this_thread::sleep_for(1500ms);  // the player holds the key
+    KeyEdge(key, false);
+  };
+  hold(XK_0 + digit);
+  State s = MoveCursor(XK_Right, RightOfCursor(dealt));
+  EXPECT_EQ(s.Int("commands"), commands + 1) << "one clash, not one per repeat";
+  EXPECT_EQ(s.fields.at("values"), dealt.fields.at("values"));
+
+  const int filled = s.Int("filled");
+  hold(XK_h);
+  s = Calm([](const State& st) { return st.fields.at("hinted") != "-"; });
+  EXPECT_EQ(s.Int("filled"), filled) << "a repeat of H played the hint";
+  Key(XK_h);
+  EXPECT_TRUE(Poll([&](const State& st) { return st.Int("filled") == filled + 1; }, 5s))
+      << "the H after a held one placed nothing";
+}
+
+// Puzzles copied in another program one after another: each Ctrl+V puts the
+// one the clipboard holds now, whichever of the two keys the player lets go
+// first, and whether or not the game's own copy stood on the clipboard
+// before the other program's.
+TEST_F(HeardDesktop, PuzzlesCopiedElsewhereEachPaste) {
+  Calm();
+  for (const int shift : {0, 1, 2, 3, 4}) {
+    // The same puzzle with its digits named otherwise is another puzzle.
+    std::string line = kLine;
+    for (char& c : line)
+      if (c != '.') c = char('1' + (c - '1' + shift) % 9);
+    Offer(line);
+    const bool controlFirst = shift < 2;
+    KeyEdge(XK_Control_L, true);
+    KeyEdge(XK_v, true);
+    KeyEdge(controlFirst ? XK_Control_L : XK_v, false);
+    KeyEdge(controlFirst ? XK_v : XK_Control_L, false);
+    EXPECT_TRUE(
+        Poll([&](const State& st) { return st.fields.at("values") == ColumnMajor(line); }, 5s))
+        << "puzzle " << shift + 1 << " did not stand";
+    Calm();
+    if (shift == 2) {
+      Chord({XK_Control_L}, XK_c);
+      for (const auto end = Clock::now() + kPatience; Read() != line + "\n";)
+        ASSERT_LT(Clock::now(), end) << "the game's copy never reached the clipboard";
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/gate.h"
 #include "platform/waits.h"
 #include "play/commands.h"
+#include "play/hint.h"
 #include "play/input.h"
 #include "play/starts.h"
 #include "render/painter.h"
@@ -380,6 +381,32 @@ TEST_F(Play, HeldDigitActsOnceHeldArrowRepeats) {
   HoldKey(Qt::Key_Right, "", 2);
   SendKey(Qt::Key_Right, "", true);
   EXPECT_EQ(Cursor, (TCellPos{6, 2}));
+}
+
+// What a screen reader's bridge hands the window once the reader has let a
+// key pass: a copy with its scan code and no time stamp. H twice types the
+// hint's digit; a copy that Qt flagged as held still acts not.
+TEST_F(Play, KeysPassedOnByAScreenReaderEachAct) {
+  auto passedOn = [&](bool held) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent e(type, Qt::Key_H, {}, 0x12b, 0, 0, "h", held);
+      QCoreApplication::sendEvent(window.get(), &e);
+    }
+    Settle();
+  };
+  Click(window->LLatwo);
+  const int filled = FilledCount;
+  passedOn(false);
+  ASSERT_EQ(HintTargets.size(), 1u);
+  const TCellPos target = HintTargets[0];
+  passedOn(false);
+  EXPECT_EQ(FilledCount, filled + 1);
+  EXPECT_EQ(Board(target.X, target.Y).Value, StartBoard(target.X, target.Y).Value);
+  passedOn(false);
+  ASSERT_EQ(HintTargets.size(), 1u);
+  passedOn(true);
+  EXPECT_EQ(FilledCount, filled + 1);
+  EXPECT_EQ(HintTargets.size(), 1u);
 }
 
 // Keys that come during a clash's wait run after it, in order; repeats of a

@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLockFile>
+#include <QTimer>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "../window_fixture.h"
@@ -20,6 +22,7 @@
 #include "play/bookmarks.h"
 #include "play/clipboard.h"
 #include "play/history.h"
+#include "play/kept.h"
 #include "play/notes.h"
 #include "play/status.h"
 #include "render/painter.h"
@@ -128,6 +131,62 @@ TEST_F(KeptWindow, TheLastChangeOfABurstReachesTheDiskWhileThePlayGoesOn) {
   waited.start();
   while (!kept() && waited.elapsed() < 10000) QTest::qWait(20);
   EXPECT_TRUE(kept()) << "the newest state is not on disk after " << waited.elapsed() << " ms";
+}
+
+// What a kill finds on disk during the congratulation's seconds is the game
+// as the picture's end leaves it: the finished board, offered to nobody, and
+// never the board before the last digit. The 81st digit typed, played by
+// H, H, or filled by the assistant.
+TEST_F(KeptWindow, TheCongratulationFindsTheEndedGameOnDisk) {
+  QString grid;
+  for (int y = 0; y < 9; ++y) grid += BaseGrids[0][y];
+  std::optional<TKeptRead> during;
+  const auto readDuringTheWait = [&] {
+    QTimer::singleShot(0, [&] {
+      WaitStateKept();
+      QFile file(StateFilePath());
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const QByteArray bytes = file.readAll();
+      during = ReadKeptGame(std::string_view(bytes.constData(), size_t(bytes.size())));
+    });
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> last;
+  };
+  const Case cases[] = {
+      {"typed",
+       [&] {
+         PressCell(1, 1);
+         readDuringTheWait();
+         Type(grid[0].toLatin1());
+       }},
+      {"the hint",
+       [&] {
+         Key(Qt::Key_H);
+         readDuringTheWait();
+         Key(Qt::Key_H);
+       }},
+      {"the assistant",
+       [&] {
+         readDuringTheWait();
+         Click(window->LSzukajRozwionzania);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(TakePuzzleText("." + grid.mid(1)));
+    during.reset();
+    c.last();
+    ASSERT_EQ(PlayMode, pmNone) << "the game did not end";
+    ASSERT_TRUE(during) << "no wait";
+    ASSERT_EQ(during->Verdict, kvRead);
+    EXPECT_FALSE(WorthResuming(during->Game));
+    int filled = 0;
+    for (const auto& column : during->Game.Board.Cells)
+      for (const TCell& cell : column) filled += cell.Filled != 0;
+    EXPECT_EQ(filled, 81);
+  }
 }
 
 // Whatever lies in the state folder, the window starts at once, offers
