@@ -3,6 +3,7 @@
 #include "play/commands.h"
 
 #include "board.h"
+#include "play/bests.h"
 #include "play/clock.h"
 #include "play/hint.h"
 #include "play/history.h"
@@ -62,6 +63,7 @@ void Lock(bool cursorInSight) {
   StartHistory();
   // The puzzle starts now: the typing in was no solving.
   StartPlayClock();
+  Paused = false;
   PlayMode = pmAssist;
   InputEnabled = true;
   SolveEnabled = true;
@@ -106,7 +108,8 @@ void CompleteWhenFull() {
 
 void CompleteGame() {
   // The 81st digit stops the clock; the picture's seconds are not the player's.
-  const QString solved = SolvedText(PlayedMs(), HintsUsed);
+  QString solved = SolvedText(PlayedMs(), HintsUsed);
+  if (PlayMode == pmGame) solved += RecordWords(Level, PlayedMs(), HintPlaced);
   DropHint();  // what a hint or the lock said is past
   SetMenuFlags(false, false, false, false, true, false);
   View->Menu(MenuMode, false);

@@ -133,6 +133,7 @@ void CarryOut() {
     View->Frame(Cursor, fkErase);
     Cursor = done.cell;
     View->Frame(Cursor, fkCursor);
+    HintPlaced = true;
     EnterDigit(done.cell, done.digit);
     return;
   }

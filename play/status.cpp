@@ -6,6 +6,7 @@
 
 #include "play/hint.h"
 #include "play/notes.h"
+#include "play/state.h"
 #include "play/view.h"
 
 bool ResumeOffered = false;
@@ -21,6 +22,7 @@ void ShowStandingStatus() {
 
 QString StandingText() {
   QStringList parts;
+  if (Paused) return "Pauza – dowolny klawisz wraca do gry";
   if (!SolvedWords.isEmpty()) parts << SolvedWords;
   if (NoteMode) parts << "Notatki";
   if (!HintWords.isEmpty())

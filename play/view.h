@@ -72,6 +72,10 @@ class TView {
   // drawn anew by the state of play.
   virtual void HintMarks(const std::vector<TCellPos>& /*targets*/,
                          const std::vector<TCellPos>& /*reasons*/) {}
+  // The cells that show digit, bronze or red, and the notes of digit are lit
+  // from now on, in a look of their own beneath the rings and the hint's
+  // marks; 0 lights nothing. Cells drawn later are lit as they show.
+  virtual void Lit(int /*digit*/) {}
   // A board start has ended: the board and the cursor stand.
   virtual void BoardStarted(TBoardStart /*kind*/) {}
 

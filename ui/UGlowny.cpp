@@ -26,6 +26,8 @@
 #include "play/commands.h"
 #include "play/hint.h"
 #include "play/input.h"
+#include "play/notes.h"
+#include "play/pause.h"
 #include "play/print.h"
 #include "play/state.h"
 #include "render/painter.h"
@@ -217,6 +219,8 @@ void TFGlowny::BuildComponents() {
   LCofnijRuch = CommandLabel(PMenu, 50, 97, "Pokaż zakładki");
   LCofnijRuch->hide();
   LZakladka = CommandLabel(PMenu, 50, 99, "Wstaw zakładkę");
+  LWypelnijNotatki = CommandLabel(PMenu, 50, 103, "Wypełnij notatki");
+  LWypelnijNotatki->hide();
 
   PZakladki = MakePanel(PMenu, 48, 168, 110, 110, false);
   Image3 = Picture(PZakladki, "Zakladki", 110, 150);
@@ -267,6 +271,7 @@ void TFGlowny::BindEvents() {
       {LDrukuj, &TFGlowny::LDrukujClick},
       {LZakladka, &TFGlowny::LZakladkaClick},
       {LCofnijRuch, &TFGlowny::LCofnijRuchClick},
+      {LWypelnijNotatki, &TFGlowny::LWypelnijNotatkiClick},
       {LResetuj, &TFGlowny::LResetujClick},
       {LZakladka1, &TFGlowny::LZakladka1Click},
       {LZakladka2, &TFGlowny::LZakladka2Click},
@@ -275,6 +280,8 @@ void TFGlowny::BindEvents() {
       {LZakladka5, &TFGlowny::LZakladka5Click},
   };
   for (const auto& c : clicks) {
+    // A paused board comes back before any command acts on it.
+    connect(c.label, &TLabel::Click, this, [] { EndPause(); });
     connect(c.label, &TLabel::Click, this, c.handler);
     c.label->SetAccessibleRole(QAccessible::Button);
   }
@@ -306,6 +313,8 @@ void TFGlowny::ImTloClick() {
   HidePopups();
 }
 void TFGlowny::LMinimizeClick() {
+  // A board out of sight keeps no time.
+  PauseGame();
   showMinimized();
 }
 void TFGlowny::LCloseClick() {
@@ -385,6 +394,9 @@ void TFGlowny::LZakladkaClick() {
 }
 void TFGlowny::LCofnijRuchClick() {
   OpenBookmarkList();
+}
+void TFGlowny::LWypelnijNotatkiClick() {
+  FillNotes();
 }
 void TFGlowny::Image3Click() {
   HidePopups();
@@ -490,6 +502,11 @@ void TFGlowny::FormClose() {
 
 void TFGlowny::KeyEvent(QKeyEvent* e, bool repeat) {
   // Every key passes here first, before any control: the form previews keys.
+  // Any key brings a paused board back, and does nothing else.
+  if (Paused && !IsModifierKey(e->key())) {
+    if (!repeat) EndPause();
+    return;
+  }
   if (RunShortcut(e, repeat) || RunKeyboardKey(e, repeat)) return;
   TKeyMeaning meaning = MeaningOfKey(e);
   // A held digit acts once; its repeats would retype the cell or, worse, clash

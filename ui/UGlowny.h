@@ -53,6 +53,7 @@ class TFGlowny : public QWidget {
   TLabel* LSzukajRozwionzania;
   TLabel* LCofnijRuch;
   TLabel* LZakladka;
+  TLabel* LWypelnijNotatki;  // in both menus while note mode is on
 
   // The bookmark list.
   QWidget* PZakladki;
@@ -103,6 +104,7 @@ class TFGlowny : public QWidget {
   void LDrukujClick();
   void LZakladkaClick();
   void LCofnijRuchClick();
+  void LWypelnijNotatkiClick();
   void Image3Click();
   void LResetujClick();
   void LZakladka1Click();

@@ -1,6 +1,7 @@
 // Label layout, table for table, over the picture render/menu.cpp paints.
 #include "ui/menu_layout.h"
 
+#include "play/notes.h"
 #include "render/menu.h"
 #include "ui/UGlowny.h"
 
@@ -51,6 +52,10 @@ void LayoutMenu(TMenuMode mode) {
   f.LZapiszStanPlanszy->setVisible(fileMenu);
   f.LWczytajPlansze->setVisible(fileMenu);
   f.LDrukuj->setVisible(fileMenu);
+  // Filling the notes belongs with note mode: the menus stay as they were
+  // for a player who keeps no notes.
+  f.LWypelnijNotatki->setVisible(NoteMode);
+  if (NoteMode) Show(f.LWypelnijNotatki, gameMenu ? 140 : 158, true);
 
   if (gameMenu) {
     Show(f.LNowaGra, 33, f.LNowaGra->isEnabled());
