@@ -64,5 +64,5 @@ void SayDigitsLeft() {
   if (!BoardShown || Paused) return;
   QStringList parts;
   for (int d = 1; d <= 9; ++d) parts << QString("%1: %2").arg(d).arg(9 - DigitCount(d));
-  ShowStatus("Zostało – " + parts.join(", "));
+  ShowStatus("Zostało: " + parts.join(", "));
 }

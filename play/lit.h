@@ -21,7 +21,7 @@ bool LightNextDigit();
 bool PutOutLight();
 // How many cells of the board hold digit, givens and the player's alike.
 int DigitCount(int digit);
-// Shift+L: the status line says how many of each digit are still to go in.
+// Z: the status line says how many of each digit are still to go in.
 void SayDigitsLeft();
 // "cyfra 5: 6 na planszy, zostały 3", the words said as a digit lights up.
 QString LitWords(int digit);

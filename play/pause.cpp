@@ -34,8 +34,10 @@ bool PauseGame() {
   DropHint();
   Paused = true;
   HoldPlayClock(true);
-  View->StartPicture();
+  // Said while the cursor's cell still holds focus, where the screen reader
+  // listens; the picture then takes the cells away.
   ShowStandingStatus();
+  View->StartPicture();
   return true;
 }
 

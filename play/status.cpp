@@ -22,7 +22,7 @@ void ShowStandingStatus() {
 
 QString StandingText() {
   QStringList parts;
-  if (Paused) return "Pauza – dowolny klawisz wraca do gry";
+  if (Paused) return "Pauza: dowolny klawisz wraca do gry";
   if (!SolvedWords.isEmpty()) parts << SolvedWords;
   if (NoteMode) parts << "Notatki";
   if (!HintWords.isEmpty())

@@ -388,7 +388,7 @@ class TAccessView : public TView {
     if (SolvedWords != std::exchange(solved, SolvedWords) && !SolvedWords.isEmpty())
       Speak(SolvedWords);
     if (Paused != std::exchange(paused, Paused))
-      Speak(Paused ? "Pauza – dowolny klawisz wraca do gry" : "Plansza wraca");
+      Speak(Paused ? "Pauza: dowolny klawisz wraca do gry" : "Plansza wraca");
   }
   void Message(const QString& text) override { Speak(text); }
   void Told(const QString& text) override {

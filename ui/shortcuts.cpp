@@ -99,7 +99,8 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
     if (!repeat) LightNextDigit();
     return true;
   }
-  if (key == QKeyCombination(Qt::ShiftModifier, Qt::Key_L)) {
+  // Z, for "zostało": Shift+L and Ctrl+L never reach the game while Orca runs.
+  if (key == QKeyCombination(Qt::Key_Z) || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_Z)) {
     if (!repeat) SayDigitsLeft();
     return true;
   }

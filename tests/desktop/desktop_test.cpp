@@ -916,14 +916,17 @@ TEST_P(DesktopAids, NotesLightAndPauseByKeysAndMouse) {
   Key(XK_l);
   EXPECT_NE(Settled().Int("lit"), 0);
   EXPECT_EQ(StatusLine().rfind("cyfra ", 0), 0u) << StatusLine();
+  Key(XK_z);
+  Settled();
+  EXPECT_EQ(StatusLine().rfind("Zostało: 1: ", 0), 0u) << StatusLine();
 
   // P pauses and any key brings the board back; so do the minimise button
   // and a click on the board.
   Key(XK_p);
   EXPECT_EQ(Settled().Int("paused"), 1);
   // It stands once the two seconds of the digit's words are up.
-  EXPECT_TRUE(Poll(
-      [this](const State&) { return StatusLine() == "Pauza – dowolny klawisz wraca do gry"; }));
+  EXPECT_TRUE(
+      Poll([this](const State&) { return StatusLine() == "Pauza: dowolny klawisz wraca do gry"; }));
   Key(XK_x);
   s = Settled();
   EXPECT_EQ(s.Int("paused"), 0);
@@ -1612,6 +1615,39 @@ class HeardDesktop : public DesktopClipboard {
   OrcaLog orca;
   std::map<std::string, long> latency;  // milliseconds from the key to the utterance
 };
+
+// The aids by ear, through Orca: how many notes W filled in, the lit digit
+// with what is left of it, what is left of each digit, and the pause as it
+// comes and goes.
+TEST_F(HeardDesktop, TheAidsAreSaidOnce) {
+  State s;
+  ExpectSaid(
+      "a deal",
+      [&] {
+        Key(XK_Tab);
+        Key(XK_Return);
+        s = Calm([](const State& st) { return st.Int("mode") == 1; });
+      },
+      [&](const std::string& u) { return u.rfind("Nowa gra, poziom łatwy. ", 0) == 0; });
+  ExpectSaid(
+      "notes filled in", [&] { Key(XK_w); },
+      [](const std::string& u) { return u.rfind("Wpisane notatki: ", 0) == 0; });
+  int on = 0;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) on += s.Value(x, y) == 1;
+  const int left = 9 - on;
+  const std::string verb = left == 1 ? "została" : left >= 2 && left <= 4 ? "zostały" : "zostało";
+  ExpectSaid(
+      "a digit lit", [&] { Key(XK_l); },
+      "cyfra 1: " + std::to_string(on) + " na planszy, " + verb + " " + std::to_string(left));
+  ExpectSaid(
+      "what is left", [&] { Key(XK_z); },
+      [](const std::string& u) { return u.rfind("Zostało: 1: ", 0) == 0; });
+  ExpectSaid(
+      "the pause", [&] { Key(XK_p); }, "Pauza: dowolny klawisz wraca do gry");
+  ExpectSaid(
+      "the board back", [&] { Key(XK_space); }, "Plansza wraca");
+}
 
 TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
   State s;

@@ -144,7 +144,7 @@ TEST_F(Aids, APauseHidesTheBoardHoldsTheClockAndTakesNoInput) {
   EXPECT_TRUE(Paused);
   EXPECT_EQ(view.picture, TRecordingView::ptStart);
   EXPECT_EQ(view.shown, decltype(view.shown){}) << "no digit shows";
-  EXPECT_EQ(view.standing, "Pauza – dowolny klawisz wraca do gry");
+  EXPECT_EQ(view.standing, "Pauza: dowolny klawisz wraca do gry");
   EXPECT_FALSE(PauseGame()) << "paused already";
   now += 600'000;
   EXPECT_EQ(PlayedMs(), played) << "the clock stands";
@@ -260,7 +260,7 @@ TEST_F(Aids, WhatIsLeftOfEachDigitStandsInTheStatusLine) {
   SayDigitsLeft();
   QStringList parts;
   for (int d = 1; d <= 9; ++d) parts << QString("%1: %2").arg(d).arg(9 - DigitCount(d));
-  EXPECT_EQ(view.status, "Zostało – " + parts.join(", "));
+  EXPECT_EQ(view.status, "Zostało: " + parts.join(", "));
 }
 
 TEST_F(Aids, ADealtGameSetsTheBestOfItsLevelAndAGameHPlayedIntoCountsApart) {
