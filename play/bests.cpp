@@ -8,12 +8,14 @@
 
 int64_t Bests[3] = {};
 
-QString RecordWords(TLevel level, int64_t playedMs, bool hintPlaced) {
+QStringList RecordWords(TLevel level, int64_t playedMs, bool hintPlaced) {
   if (level < lvEasy || level > lvHard) return {};
   int64_t& best = Bests[level - 1];
-  const QString was = best > 0 ? " · rekord: " + PlayTimeText(best) : QString();
-  if (hintPlaced) return " · z cyfrą od H, poza rekordem" + was;
-  if (best > 0 && playedMs >= best) return was;
+  QStringList words;
+  if (hintPlaced) words << " · cyfra od H, bez rekordu";
+  if (best > 0 && (hintPlaced || playedMs >= best))
+    return words << " · rekord: " + PlayTimeText(best);
+  if (hintPlaced) return words;
   best = std::max(playedMs, int64_t(1));  // 0 stands for no best
-  return " · nowy rekord";
+  return {" · nowy rekord"};
 }

@@ -3,7 +3,7 @@
 // damaged file takes them with it rather than leave half of them.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "play/state.h"
@@ -12,6 +12,7 @@
 extern int64_t Bests[3];
 
 // The end of a dealt game at level: the words that follow its time in the
-// end's message, and the record it may set. A game in which the hint put a
-// digit in counts apart and sets none.
-QString RecordWords(TLevel level, int64_t playedMs, bool hintPlaced);
+// end's message, each beginning " · ", the first the one that matters most;
+// and the record it may set. A game in which the hint put a digit in counts
+// apart and sets none.
+QStringList RecordWords(TLevel level, int64_t playedMs, bool hintPlaced);

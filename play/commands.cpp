@@ -109,7 +109,13 @@ void CompleteWhenFull() {
 void CompleteGame() {
   // The 81st digit stops the clock; the picture's seconds are not the player's.
   QString solved = SolvedText(PlayedMs(), HintsUsed);
-  if (PlayMode == pmGame) solved += RecordWords(Level, PlayedMs(), HintPlaced);
+  // The words of the record as far as the status line has room, the first
+  // of them always.
+  if (PlayMode == pmGame)
+    for (const QString& words : RecordWords(Level, PlayedMs(), HintPlaced)) {
+      if (words.startsWith(" · rekord") && !View->FitsStatusLine(solved + words)) break;
+      solved += words;
+    }
   DropHint();  // what a hint or the lock said is past
   SetMenuFlags(false, false, false, false, true, false);
   View->Menu(MenuMode, false);

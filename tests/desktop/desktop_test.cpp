@@ -949,6 +949,49 @@ TEST_P(DesktopAids, NotesLightAndPauseByKeysAndMouse) {
   EXPECT_EQ(openCount(back), open);
 }
 
+// A record through the real window: a dealt game typed in by the player
+// sets its level's first best; the next, whose last digit H puts in, counts
+// apart and says the best, which it has carried over a new start of the game.
+TEST_P(DesktopAids, ADealtGameSetsARecordThatOutlivesTheRun) {
+  // Types the solution into every open cell, clicking each, but the last
+  // `leave`; the last of them by H, H when asked.
+  const auto solve = [this](bool lastByHint) {
+    State s = Deal();
+    const std::string solution = s.fields.at("solution");
+    std::vector<std::pair<int, int>> open;
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y)
+        if (!s.Value(x, y)) open.push_back({x, y});
+    for (size_t i = 0; i + (lastByHint ? 1 : 0) < open.size(); ++i) {
+      const auto [x, y] = open[i];
+      Click(Where("cell " + std::to_string(x) + " " + std::to_string(y)));
+      Key(XK_0 + (solution[(x - 1) * 9 + (y - 1)] - '0'));
+    }
+    if (lastByHint) {
+      Key(XK_h);
+      Settled();
+      Key(XK_h);
+    }
+    EXPECT_TRUE(Poll([](const State& st) { return st.Int("mode") == 0 && !st.Int("running"); }))
+        << "the game did not end";
+    return StatusLine();
+  };
+  const std::string first = solve(false);
+  EXPECT_EQ(first.rfind("Rozwiązana w ", 0), 0u) << first;
+  EXPECT_NE(first.find(" · nowy rekord"), std::string::npos) << first;
+  const size_t from = std::string("Rozwiązana w ").size();
+  const std::string best = first.substr(from, first.find(" · ") - from);
+
+  std::this_thread::sleep_for(1000ms);
+  game.Stop();
+  sent = 0;
+  game.Start({LOMIZA_PROBE}, displayName);
+  ASSERT_TRUE(Poll([](const State& st) { return st.Int("exposed") == 1; }));
+  MoveTo(Where("ImPlansza"));
+  const std::string apart = solve(true);
+  EXPECT_NE(apart.find(" · cyfra od H, bez rekordu · rekord: " + best), std::string::npos) << apart;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, DesktopAids, ::testing::Values(1, 3),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::to_string(info.param * 100) + "percent";

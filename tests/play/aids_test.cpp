@@ -285,7 +285,8 @@ TEST_F(Aids, ADealtGameSetsTheBestOfItsLevelAndAGameHPlayedIntoCountsApart) {
   HintCommand();
   HintCommand();
   ASSERT_EQ(PlayMode, pmNone);
-  EXPECT_TRUE(view.standing.contains("z cyfrą od H, poza rekordem")) << view.standing.toStdString();
+  EXPECT_TRUE(view.standing.endsWith(" · cyfra od H, bez rekordu · rekord: " + PlayTimeText(first)))
+      << view.standing.toStdString();
   EXPECT_EQ(Bests[lvEasy - 1], first);
 
   // Faster by itself: a new record; another level keeps its own.
@@ -297,9 +298,28 @@ TEST_F(Aids, ADealtGameSetsTheBestOfItsLevelAndAGameHPlayedIntoCountsApart) {
   EXPECT_EQ(Bests[lvHard - 1], 0);
 }
 
+// Where the status line has no room for the best, the end says what counts
+// most and no more.
+TEST_F(Aids, TheBestGivesWayWhereTheStatusLineHasNoRoom) {
+  class TNarrowView : public TRecordingView {
+   public:
+    bool FitsStatusLine(const QString& text) override { return text.size() <= 60; }
+  } narrow;
+  SetView(&narrow);
+  Bests[lvEasy - 1] = 3'600'000;
+  StartLevelGame();
+  SolveAllBut(1);
+  HintCommand();
+  HintCommand();
+  ASSERT_EQ(PlayMode, pmNone);
+  EXPECT_TRUE(narrow.standing.endsWith(" · cyfra od H, bez rekordu"))
+      << narrow.standing.toStdString();
+  EXPECT_EQ(Bests[lvEasy - 1], 3'600'000);
+}
+
 TEST_F(Aids, TheAssistantSetsNoRecord) {
   NewEmptyBoard();
-  EXPECT_EQ(RecordWords(0, 1000, false), "");
+  EXPECT_TRUE(RecordWords(0, 1000, false).isEmpty());
   EXPECT_EQ(Bests[0] + Bests[1] + Bests[2], 0);
 }
 
