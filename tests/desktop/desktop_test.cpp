@@ -949,34 +949,41 @@ TEST_P(DesktopAids, NotesLightAndPauseByKeysAndMouse) {
   EXPECT_EQ(openCount(back), open);
 }
 
-// A record through the real window: a dealt game typed in by the player
-// sets its level's first best; the next, whose last digit H puts in, counts
-// apart and says the best, which it has carried over a new start of the game.
+// A record through the real window: a dealt game typed in sets its level's
+// first best; after a new start of the game a slower one says that best, and
+// one whose last digit H puts in counts apart.
 TEST_P(DesktopAids, ADealtGameSetsARecordThatOutlivesTheRun) {
-  // Types the solution into every open cell, clicking each, but the last
-  // `leave`; the last of them by H, H when asked.
-  const auto solve = [this](bool lastByHint) {
+  // Types the solution into every open cell, clicking each; the last one
+  // after a pause of `dawdle`, or by H, H.
+  const auto solve = [this](std::chrono::milliseconds dawdle, bool lastByHint) {
     State s = Deal();
     const std::string solution = s.fields.at("solution");
     std::vector<std::pair<int, int>> open;
     for (int x = 1; x <= 9; ++x)
       for (int y = 1; y <= 9; ++y)
         if (!s.Value(x, y)) open.push_back({x, y});
-    for (size_t i = 0; i + (lastByHint ? 1 : 0) < open.size(); ++i) {
+    for (size_t i = 0; i < open.size(); ++i) {
       const auto [x, y] = open[i];
       Click(Where("cell " + std::to_string(x) + " " + std::to_string(y)));
-      Key(XK_0 + (solution[(x - 1) * 9 + (y - 1)] - '0'));
-    }
-    if (lastByHint) {
-      Key(XK_h);
+      if (i + 1 < open.size()) {
+        Key(XK_0 + (solution[(x - 1) * 9 + (y - 1)] - '0'));
+        continue;
+      }
       Settled();
-      Key(XK_h);
+      std::this_thread::sleep_for(dawdle);
+      if (lastByHint) {
+        Key(XK_h);
+        Settled();
+        Key(XK_h);
+      } else {
+        Key(XK_0 + (solution[(x - 1) * 9 + (y - 1)] - '0'));
+      }
     }
     EXPECT_TRUE(Poll([](const State& st) { return st.Int("mode") == 0 && !st.Int("running"); }))
         << "the game did not end";
     return StatusLine();
   };
-  const std::string first = solve(false);
+  const std::string first = solve(0ms, false);
   EXPECT_EQ(first.rfind("Rozwiązana w ", 0), 0u) << first;
   EXPECT_NE(first.find(" · nowy rekord"), std::string::npos) << first;
   const size_t from = std::string("Rozwiązana w ").size();
@@ -988,8 +995,11 @@ TEST_P(DesktopAids, ADealtGameSetsARecordThatOutlivesTheRun) {
   game.Start({LOMIZA_PROBE}, displayName);
   ASSERT_TRUE(Poll([](const State& st) { return st.Int("exposed") == 1; }));
   MoveTo(Where("ImPlansza"));
-  const std::string apart = solve(true);
-  EXPECT_NE(apart.find(" · cyfra od H, bez rekordu · rekord: " + best), std::string::npos) << apart;
+  const std::string slower = solve(3000ms, false);
+  EXPECT_NE(slower.find(" · rekord: " + best), std::string::npos) << slower;
+  const std::string apart = solve(0ms, true);
+  EXPECT_NE(apart.find(" · cyfra od H, bez rekordu"), std::string::npos) << apart;
+  EXPECT_EQ(apart.find("nowy rekord"), std::string::npos) << apart;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DesktopAids, ::testing::Values(1, 3),
