@@ -280,8 +280,10 @@ void TFGlowny::BindEvents() {
       {LZakladka5, &TFGlowny::LZakladka5Click},
   };
   for (const auto& c : clicks) {
-    // A paused board comes back before any command acts on it.
-    connect(c.label, &TLabel::Click, this, [] { EndPause(); });
+    // A paused board comes back before any command acts on it; the window's
+    // own buttons leave it paused, so a game closed paused comes back so.
+    if (c.label != LMinimize && c.label != LClose)
+      connect(c.label, &TLabel::Click, this, [] { EndPause(); });
     connect(c.label, &TLabel::Click, this, c.handler);
     c.label->SetAccessibleRole(QAccessible::Button);
   }
@@ -502,8 +504,10 @@ void TFGlowny::FormClose() {
 
 void TFGlowny::KeyEvent(QKeyEvent* e, bool repeat) {
   // Every key passes here first, before any control: the form previews keys.
-  // Any key brings a paused board back, and does nothing else.
-  if (Paused && !IsModifierKey(e->key())) {
+  // Any key brings a paused board back, and does nothing else; the quit key
+  // quits, the game kept paused.
+  const bool quit = e->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q);
+  if (Paused && !IsModifierKey(e->key()) && !quit) {
     if (!repeat) EndPause();
     return;
   }

@@ -947,6 +947,11 @@ TEST_P(DesktopAids, NotesLightAndPauseByKeysAndMouse) {
   EXPECT_EQ(back.Int("paused"), 1);
   EXPECT_EQ(back.Int("lit"), lit);
   EXPECT_EQ(openCount(back), open);
+
+  // Quit by Ctrl+Q while paused, it comes back paused too.
+  Chord({XK_Control_L}, XK_q);
+  ExitLine();
+  EXPECT_EQ(StartedAgainAndResumed().Int("paused"), 1);
 }
 
 // A record through the real window: a dealt game typed in sets its level's
