@@ -8,6 +8,7 @@
 #include "play/hint.h"
 #include "play/history.h"
 #include "play/notes.h"
+#include "play/pause.h"
 #include "play/placement.h"
 #include "play/starts.h"
 #include "play/state.h"
@@ -55,6 +56,8 @@ namespace {
 void Lock(bool cursorInSight) {
   HidePopups();
   if (FilledCount <= 0) return;
+  // The lock draws on the board: a paused one comes back first.
+  EndPause();
   LockFilledCells();
   LockedBoard = Board;
   // The red digits cover the cursor's ring, and the cell under it may be a
@@ -63,7 +66,6 @@ void Lock(bool cursorInSight) {
   StartHistory();
   // The puzzle starts now: the typing in was no solving.
   StartPlayClock();
-  Paused = false;
   PlayMode = pmAssist;
   InputEnabled = true;
   SolveEnabled = true;
@@ -86,6 +88,7 @@ void LockPastedDigits() {
 void SolveStep() {
   HidePopups();
   if (PlayMode != pmAssist) return;
+  EndPause();
   DropHint();
   const auto filled = FillSingles([](TCellPos pos, int digit) {
     PutDigit(pos, digit, dsBronze);

@@ -126,6 +126,8 @@ void SelectCell(int column, int row) {
 
 void LPodpowiedzMouseDown(int shift) {
   HidePopups();
+  // The overlay's grey digits belong on the board, not on the start picture.
+  EndPause();
   if (SolutionShown && PlayMode == pmGame && shift == (ssShift | ssAlt | ssLeft))
     HideSolution();
   else

@@ -181,6 +181,23 @@ TEST_F(Aids, PTogglesThePauseAndABoardStartEndsIt) {
   StartLevelGame();
   EXPECT_FALSE(Paused);
   EXPECT_EQ(view.picture, TRecordingView::ptBoard);
+  // What draws on the board brings it back first: the solution's corner,
+  // and in the assistant the lock and "Szukaj rozwiązania".
+  PauseGame();
+  LPodpowiedzMouseDown(ssLeft);
+  EXPECT_FALSE(Paused);
+  EXPECT_EQ(view.picture, TRecordingView::ptBoard);
+  NewEmptyBoard();
+  Type({1, 1}, 4);
+  PauseGame();
+  LockEntered();
+  EXPECT_FALSE(Paused);
+  EXPECT_EQ(view.picture, TRecordingView::ptBoard);
+  EXPECT_EQ(view.Shown({1, 1}).digit, 4);
+  PauseGame();
+  SolveStep();
+  EXPECT_FALSE(Paused);
+  EXPECT_EQ(view.picture, TRecordingView::ptBoard);
   EndPlay();
   EXPECT_FALSE(PauseGame()) << "no board in play";
 }
