@@ -2,13 +2,16 @@
 //
 //   Level, PlayMode, MenuMode                       int32 each
 //   InputEnabled, BoardShown, SolutionShown,
-//   the six menu flags, NoteMode                    one byte each, 0 or 1;
-//                                                   version 1 has no NoteMode
+//   the six menu flags, NoteMode, Paused            one byte each, 0 or 1;
+//                                                   version 1 has no NoteMode,
+//                                                   version 2 no Paused
 //   Cursor X, Y                                     int32 each
 //   Board, StartBoard, LockedBoard                  648 bytes each, the board image
 //   Notes                                           81 uint16
 //   BookmarkCount                                   int32, 0..5
 //   PlayedMs, HintsUsed                             int64, int32; not in version 1
+//   LitDigit, HintPlaced, Bests                     uint8 (0..9), uint8 (0 or 1),
+//                                                   3 int64; not before version 3
 //   bookmarks                                       uint32 n, then n times: board
 //                                                   image, CursorX, CursorY (int32),
 //                                                   name length (uint8, 0..15), 15 chars
@@ -25,9 +28,11 @@
 // cell that did not change is a spelling the writer never makes, so it is
 // refused like a value out of range.
 //
-// The writer writes version 2. A file of version 1, from the build before
+// The writer writes version 3. A file of version 1, from the build before
 // note mode and the clock were kept, is read with note mode off and no time
-// played, and written back as 2.
+// played; one of version 2, from the build before the pause, the lit digit
+// and the bests, is read unpaused, unlit and with no bests. Both are written
+// back as 3.
 #include "kept_game.h"
 
 #include <algorithm>
@@ -41,17 +46,18 @@
 namespace {
 
 constexpr char kMagic[8] = {'L', 'o', 'm', 'i', 'z', 'a', 'K', '\n'};
-constexpr uint32_t kVersion = 2;
+constexpr uint32_t kVersion = 3;
 constexpr size_t kHeaderSize = 20;
 constexpr size_t kTrailerSize = 4;
 
 constexpr size_t kBoardSize = sizeof(TBoard);
 constexpr size_t kNotesSize = 2 * 81;
 constexpr size_t kBookmarkSize = kBoardSize + 4 + 4 + 1 + 15;
-constexpr size_t kFlags = 10;         // version 2; version 1 has no NoteMode
-constexpr size_t kClockSize = 8 + 4;  // version 2; version 1 has no clock
-constexpr size_t kFixedSize =
-    3 * 4 + kFlags + 2 * 4 + 3 * kBoardSize + kNotesSize + 4 + kClockSize + 4 + 4 + 4 + 4;
+constexpr size_t kFlags = 11;                // version 3; 2 has no Paused, 1 no NoteMode either
+constexpr size_t kClockSize = 8 + 4;         // version 2 on; version 1 has no clock
+constexpr size_t kAidsSize = 1 + 1 + 3 * 8;  // version 3 on
+constexpr size_t kFixedSize = 3 * 4 + kFlags + 2 * 4 + 3 * kBoardSize + kNotesSize + 4 +
+                              kClockSize + kAidsSize + 4 + 4 + 4 + 4;
 constexpr size_t kMinStateSize = 2 * 4 + 1 + 1;
 constexpr size_t kMaxStateSize = kMinStateSize + 81 * (1 + 8) + 81 * (1 + 2);
 constexpr size_t kMaxPayload =
@@ -214,6 +220,7 @@ char* PutFixed(char* p, const TKeptGame& g) {
   for (bool f : {g.InputEnabled, g.BoardShown, g.SolutionShown}) *p++ = char(f);
   for (bool f : g.MenuFlags) *p++ = char(f);
   *p++ = char(g.NoteMode);
+  *p++ = char(g.Paused);
   PutU32(p, uint32_t(g.Cursor.X));
   PutU32(p + 4, uint32_t(g.Cursor.Y));
   p += 8;
@@ -226,7 +233,11 @@ char* PutFixed(char* p, const TKeptGame& g) {
   PutU32(p, uint32_t(g.BookmarkCount));
   PutU64(p + 4, uint64_t(g.PlayedMs));
   PutU32(p + 12, uint32_t(g.HintsUsed));
-  return p + 4 + kClockSize;
+  p += 4 + kClockSize;
+  p[0] = char(g.LitDigit);
+  p[1] = char(g.HintPlaced);
+  for (int i = 0; i < 3; ++i) PutU64(p + 2 + 8 * i, uint64_t(g.Bests[i]));
+  return p + kAidsSize;
 }
 
 char* PutBookmark(char* p, const TBookmark& m) {
@@ -305,8 +316,8 @@ bool ValidFlag(uint8_t b) {
 }
 
 TKeptVerdict ReadFixed(TIn& in, uint32_t version, TKeptGame& g) {
-  const size_t flags = version >= 2 ? kFlags : kFlags - 1;
-  const uint8_t* p = in.Take(kFixedSize - kFlags + flags - kClockSize - 4 * 4);
+  const size_t flags = kFlags - 3 + std::min<size_t>(version, 3);
+  const uint8_t* p = in.Take(kFixedSize - kFlags + flags - kClockSize - kAidsSize - 4 * 4);
   if (!p) return kvBadLength;
   g.Level = int32_t(GetU32(p));
   g.PlayMode = int32_t(GetU32(p + 4));
@@ -318,7 +329,8 @@ TKeptVerdict ReadFixed(TIn& in, uint32_t version, TKeptGame& g) {
   g.BoardShown = p[1];
   g.SolutionShown = p[2];
   for (int i = 0; i < 6; ++i) g.MenuFlags[i] = p[3 + i];
-  g.NoteMode = flags == kFlags && p[9];
+  g.NoteMode = flags > 9 && p[9];
+  g.Paused = flags > 10 && p[10];
   p += flags;
   g.Cursor = {int32_t(GetU32(p)), int32_t(GetU32(p + 4))};
   p += 8;
@@ -347,6 +359,20 @@ TKeptVerdict ReadClock(TIn& in, TKeptGame& g) {
   if (ms > uint64_t(kMaxPlayedMs) || hints > uint32_t(kMaxHints)) return kvBadValue;
   g.PlayedMs = int64_t(ms);
   g.HintsUsed = int32_t(hints);
+  return kvRead;
+}
+
+TKeptVerdict ReadAids(TIn& in, TKeptGame& g) {
+  const uint8_t* p = in.Take(kAidsSize);
+  if (!p) return kvBadLength;
+  if (p[0] > 9 || !ValidFlag(p[1])) return kvBadValue;
+  g.LitDigit = p[0];
+  g.HintPlaced = p[1];
+  for (int i = 0; i < 3; ++i) {
+    const uint64_t ms = GetU64(p + 2 + 8 * i);
+    if (ms > uint64_t(kMaxPlayedMs)) return kvBadValue;
+    g.Bests[i] = int64_t(ms);
+  }
   return kvRead;
 }
 
@@ -432,13 +458,16 @@ TKeptVerdict ReadStates(TIn& in, TKeptGame& g) {
 }
 
 // The payload but its states, then the states, each part to its last byte.
-// A file of version 1 has no clock: its game took no time.
+// A file of version 1 has no clock: its game took no time. One before
+// version 3 has no aids: nothing lit, no bests.
 TKeptVerdict ReadPayload(TIn in, uint32_t version, size_t statesSize, TKeptGame& g) {
   TIn states{in.End - statesSize, in.End};
   in.End = states.At;
   if (const TKeptVerdict v = ReadFixed(in, version, g); v != kvRead) return v;
   if (version >= 2)
     if (const TKeptVerdict v = ReadClock(in, g); v != kvRead) return v;
+  if (version >= 3)
+    if (const TKeptVerdict v = ReadAids(in, g); v != kvRead) return v;
   if (const TKeptVerdict v = ReadBookmarks(in, g); v != kvRead) return v;
   if (const TKeptVerdict v = ReadHistoryHead(in, statesSize, g); v != kvRead) return v;
   if (in.Left() != 0) return kvBadLength;
@@ -561,5 +590,7 @@ bool operator==(const TKeptGame& a, const TKeptGame& b) {
          a.BookmarkNotes == b.BookmarkNotes && a.BookmarkCount == b.BookmarkCount &&
          std::equal(a.History.begin(), a.History.end(), b.History.begin(), b.History.end(),
                     sameState) &&
-         a.HistoryAt == b.HistoryAt && a.PlayedMs == b.PlayedMs && a.HintsUsed == b.HintsUsed;
+         a.HistoryAt == b.HistoryAt && a.PlayedMs == b.PlayedMs && a.HintsUsed == b.HintsUsed &&
+         a.Paused == b.Paused && a.LitDigit == b.LitDigit && a.HintPlaced == b.HintPlaced &&
+         same(a.Bests, b.Bests);
 }

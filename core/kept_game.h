@@ -6,9 +6,11 @@
 // behind without trusting a single byte of it. Layout, all integers
 // little-endian whatever the machine:
 //
-//   header   0..7  magic "LomizaK\n"      8..11 version (2; a file of
+//   header   0..7  magic "LomizaK\n"      8..11 version (3; files of
 //                                          version 1, written before note
-//                                          mode and the clock, is read too)
+//                                          mode and the clock, and of version
+//                                          2, before the pause, the lit digit
+//                                          and the bests, are read too)
 //            12..15 payload length       16..19 length of the history's states
 //   payload  see kept_game.cpp; every count in it is bounded below; the
 //            history's states come last
@@ -68,6 +70,15 @@ struct TKeptGame {
   // The board's time in play so far, in milliseconds, and the hints taken.
   int64_t PlayedMs = 0;   // 0..kMaxPlayedMs
   int32_t HintsUsed = 0;  // 0..kMaxHints
+  // The board stands hidden behind the start picture, its clock held.
+  bool Paused = false;
+  // The digit whose cells and notes are lit, 0 for none.
+  int32_t LitDigit = 0;  // 0..9
+  // A hint put a digit in: the game counts apart from the bests.
+  bool HintPlaced = false;
+  // The best time of a dealt game at each level, Bests[level - 1], in
+  // milliseconds; 0 while the level has none. They outlive the game.
+  int64_t Bests[3] = {};  // 0..kMaxPlayedMs each
 };
 
 constexpr int kMaxBookmarks = 5;

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "play/lit.h"
+#include "play/notes.h"
 #include "play_invariants.h"
+#include "render/lit.h"
 #include "render/painter.h"
 #include "ui/UGlowny.h"
 
@@ -43,6 +46,7 @@ inline std::vector<MenuLabel> MenuLabels() {
       {"Zapisz planszę", f.LZapiszStanPlanszy, fileMenu, SaveEnabled},
       {"Wczytaj planszę", f.LWczytajPlansze, fileMenu, true},
       {"Drukuj", f.LDrukuj, fileMenu, true},
+      {"Wypełnij notatki", f.LWypelnijNotatki, NoteMode, true},
       {"GRA Z KOMPUTEREM", f.LGraZKomputrem, true, !gameMenu},
       {"POMOCNIK", f.LPomocnik, true, gameMenu},
       {"EDYCJA", f.LEdycja, true, true},
@@ -50,18 +54,19 @@ inline std::vector<MenuLabel> MenuLabels() {
   };
 }
 
-// Every Filled cell shows its digit, red when Given and bronze otherwise (the
-// inner 22x22, so cursor and clash rings and the hint's corner marks do not
-// count), and the side menu
-// shows the labels of MenuMode, enabled as the flags say.
+// Every Filled cell of a board not paused shows its digit, red when Given and
+// bronze otherwise, washed when it is the lit digit (the inner 22x22, so
+// cursor and clash rings and the hint's corner marks do not count), and the
+// side menu shows the labels of MenuMode, enabled as the flags say.
 inline std::string BrokenScreenFact() {
-  if (SpriteRed && SpriteBronze) {
+  if (SpriteRed && SpriteBronze && !Paused) {
     const QImage& canvas = FGlowny->ImPlansza->Canvas();
     for (int x = 1; x <= 9; ++x)
       for (int y = 1; y <= 9; ++y) {
         const TCell& c = Board(x, y);
         if (!c.Filled || !IsDigit(c.Value)) continue;
-        const QImage* strip = c.Given ? SpriteRed : SpriteBronze;
+        const TDigitStyle style = c.Given ? dsRed : dsBronze;
+        const QImage* strip = c.Value == LitDigit ? LitStripOf(style, 1) : StripOf(style);
         const QPoint o = CellOrigin({x, y});
         if (canvas.copy(o.x() + 4, o.y() + 4, 22, 22) !=
             strip->copy(30 * (c.Value - 1) + 4, 4, 22, 22))

@@ -75,10 +75,18 @@ void CheckTaken(const TKeptGame& g, std::string_view bytes) {
   for (size_t n : {size_t(0), bytes.size() / 2, bytes.size() - 1})
     FUZZ_CHECK(ReadKeptGame(bytes.substr(0, n)).Verdict == kvTruncated);
 
+  FUZZ_CHECK(g.LitDigit >= 0 && g.LitDigit <= 9);
+  for (int64_t best : g.Bests) FUZZ_CHECK(best >= 0 && best <= kMaxPlayedMs);
   const std::string again = WriteKeptGame(g);
-  if (uint8_t(bytes[8]) == 1) {
-    FUZZ_CHECK(!g.NoteMode && g.PlayedMs == 0 && g.HintsUsed == 0);
-    FUZZ_CHECK(again.size() == bytes.size() + 1 + 12);
+  // An older file reads without what it lacks and is written back as the
+  // current version, longer by exactly those parts.
+  const uint8_t version = uint8_t(bytes[8]);
+  if (version < 3) {
+    FUZZ_CHECK(!g.Paused && !g.HintPlaced && g.LitDigit == 0);
+    FUZZ_CHECK(g.Bests[0] == 0 && g.Bests[1] == 0 && g.Bests[2] == 0);
+    if (version == 1) FUZZ_CHECK(!g.NoteMode && g.PlayedMs == 0 && g.HintsUsed == 0);
+    const size_t grown = (version == 1 ? 1 + 12 : 0) + 1 + 2 + 3 * 8;
+    FUZZ_CHECK(again.size() == bytes.size() + grown);
     const TKeptRead back = ReadKeptGame(again);
     FUZZ_CHECK(back.Verdict == kvRead && back.Game == g);
     return;

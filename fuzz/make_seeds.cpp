@@ -126,6 +126,16 @@ void WriteKeptSeeds(const std::string& folder) {
   assist.BookmarkCount = 5;
   std::fill(std::begin(assist.MenuFlags), std::end(assist.MenuFlags), true);
   WriteKept(folder, "assistant.kept", assist);
+
+  // Paused with a digit lit, notes filled, a digit from the hint and the
+  // bests of two levels.
+  TKeptGame paused = Played(2, 15);
+  paused.Paused = paused.HintPlaced = true;
+  paused.LitDigit = 5;
+  paused.Bests[0] = 254'000;
+  paused.Bests[1] = 731'500;
+  paused.PlayedMs = 402'250;
+  WriteKept(folder, "paused.kept", paused);
 }
 
 }  // namespace

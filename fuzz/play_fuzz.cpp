@@ -17,7 +17,9 @@
 #include "play/hint.h"
 #include "play/input.h"
 #include "play/kept.h"
+#include "play/lit.h"
 #include "play/notes.h"
+#include "play/pause.h"
 #include "play/state.h"
 #include "play/view.h"
 #include "play_invariants.h"
@@ -28,8 +30,14 @@ namespace {
 // What a player would see: each cell's digit and style, and the open panels.
 class TScreen : public TView {
  public:
-  void StartPicture() override { shown.fill({}); }
-  void BoardPicture() override { shown.fill({}); }
+  void StartPicture() override {
+    shown.fill({});
+    startPicture = true;
+  }
+  void BoardPicture() override {
+    shown.fill({});
+    startPicture = false;
+  }
   void Digit(TCellPos pos, TDigitStyle style, int digit) override {
     FUZZ_CHECK(IsDigit(pos.X) && IsDigit(pos.Y) && IsDigit(digit));
     At(pos) = {digit, style};
@@ -50,6 +58,7 @@ class TScreen : public TView {
 
   std::array<Shown, 81> shown{};
   unsigned open = 0;  // bit p: panel p stands open
+  bool startPicture = false;
 };
 
 TScreen screen;
@@ -61,7 +70,9 @@ std::string BrokenScreenFact() {
   if (BookmarkListOpen != screen.Open(pnBookmarks))
     return "bookmark list open differs from the screen";
   if (screen.Open(pnRequest) || screen.Open(pnCongratulation)) return "a timed picture stays up";
-  if (!BoardShown) return {};
+  // A paused board shows the start picture and none of its cells.
+  if (Paused != screen.startPicture) return "the pause differs from the screen";
+  if (!BoardShown || Paused) return {};
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y) {
       const TCell& c = Board(x, y);
@@ -211,7 +222,16 @@ void Step(Input& in) {
       } else if (op / 16 % 4 == 2) {
         ToggleNoteMode();
       } else {
-        HidePopups();
+        // The aids around the board, and note mode with them.
+        switch (op / 16) {
+          case 1: FillNotes(); break;
+          case 2: TogglePause(); break;
+          case 3: LightNextDigit(); break;
+          case 4: PutOutLight(); break;
+          case 5: ToggleNoteMode(); break;
+          case 6: SayDigitsLeft(); break;
+          default: HidePopups(); break;
+        }
       }
       break;
   }

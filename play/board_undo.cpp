@@ -3,9 +3,12 @@
 // be left out by one and not the other.
 #include "play/board_undo.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
+#include "play/bests.h"
 #include "play/kept.h"
 #include "play/state.h"
 
@@ -16,7 +19,9 @@ std::optional<TKeptGame> undone;    // the new board, while its undo stands
 
 // Puts game back, and keeps what stood as the other side of the same step.
 void Swap(std::optional<TKeptGame>& from, std::optional<TKeptGame>& to) {
-  const TKeptGame game = *std::exchange(from, std::nullopt);
+  TKeptGame game = *std::exchange(from, std::nullopt);
+  // The records belong to the player, not to a board: they stand as they are.
+  std::copy(std::begin(Bests), std::end(Bests), game.Bests);
   TKeptGame now = GameNow();
   ResumeGame(game);  // forgets both sides
   to = std::move(now);

@@ -9,6 +9,7 @@
 
 #include "board.h"
 #include "play/history.h"
+#include "play/pause.h"
 #include "play/starts.h"
 #include "play/state.h"
 #include "play/view.h"
@@ -46,6 +47,8 @@ void RestoreBookmark(int n) {
 }
 
 void ChooseBookmark(int n) {
+  // The bookmark's board is drawn over the board: a paused one comes back first.
+  EndPause();
   RestoreBookmark(n);
   if (BookmarkCount < 5) BookmarkEnabled = true;
   View->Menu(MenuMode, false);

@@ -4,10 +4,12 @@
 
 #include "board.h"
 #include "play/board_undo.h"
+#include "play/bests.h"
 #include "play/clock.h"
 #include "play/hint.h"
 #include "play/history.h"
 #include "play/notes.h"
+#include "play/pause.h"
 #include "play/placement.h"
 #include "play/starts.h"
 #include "play/state.h"
@@ -59,6 +61,8 @@ namespace {
 void Lock(bool cursorInSight) {
   HidePopups();
   if (FilledCount <= 0) return;
+  // The lock draws on the board: a paused one comes back first.
+  EndPause();
   LockFilledCells();
   LockedBoard = Board;
   // The red digits cover the cursor's ring, and the cell under it may be a
@@ -89,6 +93,7 @@ void LockPastedDigits() {
 void SolveStep() {
   HidePopups();
   if (PlayMode != pmAssist) return;
+  EndPause();
   DropHint();
   // Singles on a board without a solution would fill in digits that cannot
   // all be right; H names the digits in the way instead.
@@ -119,7 +124,14 @@ void CompleteWhenFull() {
 
 void CompleteGame() {
   // The 81st digit stops the clock; the picture's seconds are not the player's.
-  const QString solved = SolvedText(PlayedMs(), HintsUsed);
+  QString solved = SolvedText(PlayedMs(), HintsUsed);
+  // The words of the record as far as the status line has room, the first
+  // of them always.
+  if (PlayMode == pmGame)
+    for (const QString& words : RecordWords(Level, PlayedMs(), HintPlaced)) {
+      if (words.startsWith(" · rekord") && !View->FitsStatusLine(solved + words)) break;
+      solved += words;
+    }
   DropHint();  // what a hint or the lock said is past
   SetMenuFlags(false, false, false, false, true, false);
   View->Menu(MenuMode, false);

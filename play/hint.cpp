@@ -126,6 +126,7 @@ void CarryOut(THintNext next) {
     View->Frame(Cursor, fkErase);
     Cursor = done.plan.cell;
     View->Frame(Cursor, fkCursor);
+    HintPlaced = true;
     EnterDigit(done.plan.cell, done.plan.digit);
     return;
   }

@@ -5,7 +5,9 @@
 
 #include "play/commands.h"
 #include "play/history.h"
+#include "play/lit.h"
 #include "play/notes.h"
+#include "play/pause.h"
 #include "play/placement.h"
 #include "play/state.h"
 #include "play/status.h"
@@ -108,11 +110,17 @@ void EraseDigit() {
 
 void BoardPress(int shift, TCellPos cell) {
   HidePopups();
-  if (!InputAllowed()) return;
+  if (EndPause() || !InputAllowed()) return;
   const bool paletteAllowed =
       (PlayMode == pmGame && (Level == 1 || Level == 2)) || PlayMode == pmAssist;
   if (shift != ssLeft && !(shift == ssRight && paletteAllowed)) return;
-  if (Board(cell.X, cell.Y).Given) return;
+  // A given takes no cursor; a left press on one lights its digit, or puts
+  // the light out when that digit is lit.
+  if (const TCell& given = Board(cell.X, cell.Y); given.Given) {
+    if (shift == ssLeft && IsDigit(given.Value))
+      LightDigit(given.Value == LitDigit ? 0 : given.Value);
+    return;
+  }
   SelectCell(cell.X, cell.Y);
   if (shift == ssRight) ShowPalette(Cursor);
 }
@@ -126,6 +134,8 @@ void SelectCell(int column, int row) {
 
 void LPodpowiedzMouseDown(int shift) {
   HidePopups();
+  // The overlay's grey digits belong on the board, not on the start picture.
+  EndPause();
   if (SolutionShown && PlayMode == pmGame && shift == (ssShift | ssAlt | ssLeft))
     HideSolution();
   else

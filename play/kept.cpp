@@ -10,11 +10,14 @@
 #include <memory>
 
 #include "play/board_undo.h"
+#include "play/bests.h"
 #include "play/bookmarks.h"
 #include "play/clock.h"
 #include "play/history.h"
 #include "play/input.h"
+#include "play/lit.h"
 #include "play/notes.h"
+#include "play/pause.h"
 #include "play/placement.h"
 #include "play/state.h"
 #include "play/status.h"
@@ -105,6 +108,10 @@ void CopyPlay(TKeptGame& g) {
   g.NoteMode = NoteMode;
   g.PlayedMs = PlayedMs();
   g.HintsUsed = HintsUsed;
+  g.Paused = Paused;
+  g.LitDigit = LitDigit;
+  g.HintPlaced = HintPlaced;
+  std::copy(std::begin(Bests), std::end(Bests), g.Bests);
 }
 
 }  // namespace
@@ -163,6 +170,11 @@ void ResumeGame(const TKeptGame& g) {
   ResumeOffered = false;
   SolvedWords.clear();
   ResumePlayClock(g.PlayedMs, g.HintsUsed);
+  HintPlaced = g.HintPlaced;
+  Paused = false;
+  std::copy(std::begin(g.Bests), std::end(g.Bests), Bests);
+  LitDigit = g.LitDigit;
+  View->Lit(LitDigit);
 
   View->Menu(MenuMode, true);
   View->BoardPicture();
@@ -180,4 +192,10 @@ void ResumeGame(const TKeptGame& g) {
   if (IsDigit(Cursor.X) && IsDigit(Cursor.Y)) View->Frame(Cursor, fkCursor);
   ShowStandingStatus();
   View->BoardStarted(bsResumed);
+  // A game closed while paused comes back hidden, its clock held.
+  if (g.Paused) PauseGame();
+}
+
+void TakeBests(const TKeptGame& game) {
+  std::copy(std::begin(game.Bests), std::end(game.Bests), Bests);
 }

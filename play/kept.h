@@ -24,6 +24,10 @@ TKeptGame GameNow();
 // True when a kept game is worth offering back: a board in play.
 bool WorthResuming(const TKeptGame& game);
 
+// The bests of a kept game, which outlive it: taken at start-up whether or
+// not the game itself is resumed.
+void TakeBests(const TKeptGame& game);
+
 // Puts game back exactly as it was left: board, notes, modes, menu, flags,
 // bookmarks, history and cursor, drawn on the board picture with no sweep.
 // Ends any offer of it.

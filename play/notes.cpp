@@ -1,10 +1,14 @@
 // Notes live beside the board, in the same column-major order.
 #include "play/notes.h"
 
+#include <QString>
+#include <bit>
+
 #include "play/history.h"
 #include "play/state.h"
 #include "play/status.h"
 #include "play/view.h"
+#include "rules.h"
 
 TNotes Notes{};
 bool NoteMode = false;
@@ -48,6 +52,35 @@ bool ClearNotes(TCellPos pos) {
   return true;
 }
 
+bool FillNotes() {
+  if (!InputAllowed()) return false;
+  HidePopups();
+  int added = 0;
+  bool changed = false;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) {
+      const TCellPos pos{x, y};
+      if (Board(x, y).Filled) continue;
+      ComputeExcluded(pos);
+      uint16_t open = 0;
+      for (int d = 1; d <= 9; ++d)
+        if (!Excluded[d]) open |= uint16_t(1u << d);
+      const uint16_t was = NotesAt(pos);
+      if (open == was) continue;
+      added += std::popcount(unsigned(open & ~was));
+      changed = true;
+      NotesAt(pos) = open;
+      ShowNotesOf(pos);
+    }
+  if (!changed) {
+    ShowStatus("Notatki są już wypełnione");
+    return false;
+  }
+  RecordStep();
+  ShowStatus(QString("Wpisane notatki: %1").arg(added));
+  return true;
+}
+
 void NotesMadeWayFor(TCellPos pos, int digit) {
   NotesAt(pos) = 0;
   const uint16_t bit = uint16_t(1u << digit);
@@ -73,4 +106,6 @@ void DropNotes() {
 void ToggleNoteMode() {
   NoteMode = !NoteMode;
   ShowStandingStatus();
+  // "Wypełnij notatki" stands in the menu while note mode is on.
+  View->Menu(MenuMode, false);
 }

@@ -21,6 +21,11 @@ bool Noted(TCellPos pos, int digit);
 bool ToggleNote(TCellPos pos, int digit);
 // Every note of the cell gone; false when there were none. One step.
 bool ClearNotes(TCellPos pos);
+// W, or "Wypełnij notatki": every open cell's notes become the digits its
+// column, row and box leave open. One step of the history, and the status
+// line says how many notes went in; false when no cell's notes changed or
+// while input is off.
+bool FillNotes();
 // A digit put into pos takes that cell's notes and the digit's note in its
 // row, column and box; each cell that changed is shown.
 void NotesMadeWayFor(TCellPos pos, int digit);

@@ -49,6 +49,7 @@ void StartWith(TBoardStart kind, void (*pass)()) {
   StartHistory();
   // The board is the player's once the sweep has run.
   StartPlayClock();
+  Paused = false;
   View->BoardStarted(kind);
 }
 

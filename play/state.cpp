@@ -1,13 +1,17 @@
 // Storage of the play state and the closing of the two popups.
 #include "play/state.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "play/board_undo.h"
+#include "play/bests.h"
 #include "play/bookmarks.h"
 #include "play/clock.h"
 #include "play/hint.h"
 #include "play/history.h"
+#include "play/lit.h"
 #include "play/notes.h"
 #include "play/status.h"
 #include "play/view.h"
@@ -18,6 +22,7 @@ TMenuMode MenuMode = mmGame;
 bool InputEnabled = false;
 bool SolutionShown = false;
 bool BoardShown = false;
+bool Paused = false;
 bool RestartEnabled = false;
 bool LockEnabled = false;
 bool SolveEnabled = false;
@@ -51,6 +56,9 @@ void ResetPlayState() {
   InputEnabled = false;
   SolutionShown = false;
   BoardShown = false;
+  Paused = false;
+  LitDigit = 0;
+  std::fill(std::begin(Bests), std::end(Bests), 0);
   SetMenuFlags(false, false, false, false, false, false);
   StartDir.clear();
   PaletteOpen = false;

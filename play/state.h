@@ -23,6 +23,7 @@ extern TMenuMode MenuMode;
 extern bool InputEnabled;   // keys and board clicks pass when this or pmEntry
 extern bool SolutionShown;  // the grey overlay is on the board
 extern bool BoardShown;     // a board stands on the screen, not the start picture
+extern bool Paused;         // the board hides behind the start picture, its clock held
 
 // Each enables one command label of the side menu.
 extern bool RestartEnabled;        // "Od początku"
@@ -41,9 +42,9 @@ extern bool PaletteOpen;
 extern TCellPos PaletteCell;
 extern bool BookmarkListOpen;
 
-// The input guard of keys and board presses.
+// The input guard of keys and board presses; a paused board takes none.
 inline bool InputAllowed() {
-  return InputEnabled || PlayMode == pmEntry;
+  return (InputEnabled || PlayMode == pmEntry) && !Paused;
 }
 
 // Sets all six menu flags at once, in the order of the list above.

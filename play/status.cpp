@@ -31,6 +31,7 @@ void OfferHintAfterIdling() {
 QString StandingText() {
   if (!ClashWords.isEmpty()) return ClashWords;
   QStringList parts;
+  if (Paused) return "Pauza: dowolny klawisz wraca do gry";
   if (!SolvedWords.isEmpty()) parts << SolvedWords;
   if (NoteMode) parts << "Notatki";
   if (!HintWords.isEmpty())

@@ -77,6 +77,10 @@ class TView {
   // branches, each a chain; drawn over the board and its marks. Both empty:
   // the chain goes, and the board shows as it did before it.
   virtual void HintChain(const TChain& /*chain*/, const std::vector<TChain>& /*branches*/) {}
+  // The cells that show digit, bronze or red, and the notes of digit are lit
+  // from now on, in a look of their own beneath the rings and the hint's
+  // marks; 0 lights nothing. Cells drawn later are lit as they show.
+  virtual void Lit(int /*digit*/) {}
   // A board start has ended: the board and the cursor stand.
   virtual void BoardStarted(TBoardStart /*kind*/) {}
   // The 81st digit has ended play: the state stands as it will after the

@@ -51,10 +51,14 @@ QPoint NoteSquare(int digit) {
   return {2 + (digit - 1) % 3 * 9, 2 + (digit - 1) / 3 * 9};
 }
 
+const QImage& NoteStrip(double factor) {
+  return MadeStrip("Notatki", factor, MakeNoteStrip);
+}
+
 void DrawNotes(TImage& board, TCellPos pos, uint16_t notes) {
   DrawEmptyCell(board, pos);
   if (!SpriteEmpty) return;
-  const QImage& strip = MadeStrip("Notatki", board.Scale(), MakeNoteStrip);
+  const QImage& strip = NoteStrip(board.Scale());
   const QPoint o = CellOrigin(pos);
   for (int d = 1; d <= 9; ++d)
     if (notes >> d & 1) board.DrawPiece(strip, SquareIn(d - 1, d), o + NoteSquare(d));

@@ -9,11 +9,15 @@
 
 #include "board.h"
 
+class QImage;
 class TImage;
 
 inline const QColor NoteInk{24, 72, 128};
 
 // Top-left pixel of digit's 8x8 square inside its cell's 30x30 square.
 QPoint NoteSquare(int digit);
+// The strip of the nine note squares at a factor, made once for the run: the
+// n-th cell is the empty cell with the small n at its place.
+const QImage& NoteStrip(double factor);
 // The empty cell, then the small digits whose bits are set in notes.
 void DrawNotes(TImage& board, TCellPos pos, uint16_t notes);

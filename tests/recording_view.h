@@ -78,6 +78,10 @@ class TRecordingView : public TView {
     told.push_back(text);
     Log("told " + text.toStdString());
   }
+  void Lit(int digit) override {
+    lit = digit;
+    Log("lit " + std::to_string(digit));
+  }
   void BoardStarted(TBoardStart kind) override {
     starts.push_back(kind);
     Log("started " + std::to_string(kind));
@@ -138,6 +142,7 @@ class TRecordingView : public TView {
   }
 
   TPicture picture = ptNone;
+  int lit = 0;  // the digit lit
   std::array<TShown, 81> shown{};
   std::array<uint16_t, 81> notesShown{};
   QString standing;

@@ -27,6 +27,8 @@
 #include "play/commands.h"
 #include "play/hint.h"
 #include "play/input.h"
+#include "play/notes.h"
+#include "play/pause.h"
 #include "play/print.h"
 #include "play/state.h"
 #include "play/status.h"
@@ -236,6 +238,8 @@ void TFGlowny::BuildComponents() {
   LCofnijRuch->hide();
   LZakladka = CommandLabel(PMenu, 50, 99, "Wstaw zakładkę");
   LDajPodpowiedz = CommandLabel(PMenu, 50, 103, "Podpowiedź (H)");
+  LWypelnijNotatki = CommandLabel(PMenu, 50, 103, "Wypełnij notatki");
+  LWypelnijNotatki->hide();
 
   PZakladki = MakePanel(PMenu, 48, 156, 110, 110, false);
   Image3 = Picture(PZakladki, "Zakladki", 110, 150);
@@ -290,6 +294,7 @@ void TFGlowny::BindEvents() {
       {LZakladka, &TFGlowny::LZakladkaClick},
       {LCofnijRuch, &TFGlowny::LCofnijRuchClick},
       {LDajPodpowiedz, &TFGlowny::LDajPodpowiedzClick},
+      {LWypelnijNotatki, &TFGlowny::LWypelnijNotatkiClick},
       {LResetuj, &TFGlowny::LResetujClick},
       {LZakladka1, &TFGlowny::LZakladka1Click},
       {LZakladka2, &TFGlowny::LZakladka2Click},
@@ -298,6 +303,10 @@ void TFGlowny::BindEvents() {
       {LZakladka5, &TFGlowny::LZakladka5Click},
   };
   for (const auto& c : clicks) {
+    // A paused board comes back before any command acts on it; the window's
+    // own buttons leave it paused, so a game closed paused comes back so.
+    if (c.label != LMinimize && c.label != LClose)
+      connect(c.label, &TLabel::Click, this, [] { EndPause(); });
     connect(c.label, &TLabel::Click, this, c.handler);
     c.label->SetAccessibleRole(QAccessible::Button);
   }
@@ -336,6 +345,8 @@ void TFGlowny::ImTloClick() {
   HidePopups();
 }
 void TFGlowny::LMinimizeClick() {
+  // A board out of sight keeps no time.
+  PauseGame();
   showMinimized();
 }
 void TFGlowny::LCloseClick() {
@@ -418,6 +429,10 @@ void TFGlowny::LCofnijRuchClick() {
 }
 void TFGlowny::LDajPodpowiedzClick() {
   HintCommand();
+}
+
+void TFGlowny::LWypelnijNotatkiClick() {
+  FillNotes();
 }
 void TFGlowny::Image3Click() {
   HidePopups();
@@ -523,6 +538,13 @@ void TFGlowny::FormClose() {
 
 void TFGlowny::KeyEvent(QKeyEvent* e, bool repeat) {
   // Every key passes here first, before any control: the form previews keys.
+  // Any key brings a paused board back, and does nothing else; the quit key
+  // quits, the game kept paused.
+  const bool quit = e->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q);
+  if (Paused && !IsModifierKey(e->key()) && !quit) {
+    if (!repeat) EndPause();
+    return;
+  }
   if (RunShortcut(e, repeat) || RunKeyboardKey(e, repeat)) return;
   TKeyMeaning meaning = MeaningOfKey(e);
   // A held digit acts once; its repeats would retype the cell or, worse, clash

@@ -54,6 +54,7 @@ class TFGlowny : public QWidget {
   TLabel* LCofnijRuch;
   TLabel* LZakladka;
   TLabel* LDajPodpowiedz;
+  TLabel* LWypelnijNotatki;  // in both menus while note mode is on
 
   // The bookmark list.
   QWidget* PZakladki;
@@ -107,6 +108,7 @@ class TFGlowny : public QWidget {
   void LZakladkaClick();
   void LCofnijRuchClick();
   void LDajPodpowiedzClick();
+  void LWypelnijNotatkiClick();
   void Image3Click();
   void LResetujClick();
   void LZakladka1Click();

@@ -407,6 +407,8 @@ class TAccessView : public TView {
       Speak(NoteMode ? "Notatki" : "Notatki wyłączone");
     if (SolvedWords != std::exchange(solved, SolvedWords) && !SolvedWords.isEmpty())
       Speak(SolvedWords);
+    if (Paused != std::exchange(paused, Paused))
+      Speak(Paused ? "Pauza: dowolny klawisz wraca do gry" : "Plansza wraca");
   }
   void Message(const QString& text) override { Speak(text); }
   void Told(const QString& text) override {
@@ -422,6 +424,7 @@ class TAccessView : public TView {
     Post();
   }
   bool noteMode = false;
+  bool paused = false;
   QString solved;
 
   static void BoardPictureShown() {

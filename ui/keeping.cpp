@@ -135,6 +135,7 @@ void StartKeeping() {
     SetAside(kDamaged);
     return;
   }
+  TakeBests(read.Game);
   if (!WorthResuming(read.Game)) return;
   offered = std::move(read.Game);
   ResumeOffered = true;

@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/widgets.h"
 #include "play/input.h"
+#include "play/lit.h"
 #include "play/state.h"
 #include "render/painter.h"
 #include "ui/UGlowny.h"
@@ -194,7 +195,11 @@ bool RunKeyboardKey(const QKeyEvent* e, bool repeat) {
     case Qt::Key_Space:
       if (!repeat && mods == Qt::NoModifier) RunFocused();
       return true;
-    case Qt::Key_Escape: ClosePopups(); return true;
+    case Qt::Key_Escape:
+      // A popup goes first; with none open, the lit digit goes out.
+      if (!PaletteOpen && !BookmarkListOpen) PutOutLight();
+      ClosePopups();
+      return true;
     case Qt::Key_Menu:
       if (!repeat) OpenPalette();
       return true;

@@ -1,6 +1,7 @@
 // Label layout, table for table, over the picture render/menu.cpp paints.
 #include "ui/menu_layout.h"
 
+#include "play/notes.h"
 #include "render/menu.h"
 #include "ui/UGlowny.h"
 
@@ -53,6 +54,11 @@ void LayoutMenu(TMenuMode mode) {
   f.LDrukuj->setVisible(fileMenu);
   // H acts in a game and on a locked puzzle: exactly while one of these holds.
   const bool hintEnabled = RestartEnabled || SolveEnabled;
+  // Filling the notes belongs with note mode: the menus stay as they were
+  // for a player who keeps no notes. It has no icon, so it takes the gap
+  // above the hint's command.
+  f.LWypelnijNotatki->setVisible(NoteMode);
+  if (NoteMode) Show(f.LWypelnijNotatki, gameMenu ? 140 : 171, true);
 
   if (gameMenu) {
     Show(f.LNowaGra, 33, f.LNowaGra->isEnabled());

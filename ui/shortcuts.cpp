@@ -14,7 +14,9 @@
 #include "play/clipboard.h"
 #include "play/hint.h"
 #include "play/history.h"
+#include "play/lit.h"
 #include "play/notes.h"
+#include "play/pause.h"
 #include "play/print.h"
 #include "play/state.h"
 #include "play/status.h"
@@ -83,6 +85,23 @@ bool RunShortcut(const QKeyEvent* e, bool repeat) {
   if (key == QKeyCombination(Qt::Key_N) || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_N) ||
       key == QKeyCombination(Qt::Key_Insert)) {
     if (!repeat) ToggleNoteMode();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::Key_W) || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_W)) {
+    if (!repeat) FillNotes();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::Key_P) || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_P)) {
+    if (!repeat) PauseGame();
+    return true;
+  }
+  if (key == QKeyCombination(Qt::Key_L)) {
+    if (!repeat) LightNextDigit();
+    return true;
+  }
+  // Z, for "zostało": Shift+L and Ctrl+L never reach the game while Orca runs.
+  if (key == QKeyCombination(Qt::Key_Z) || key == QKeyCombination(Qt::ShiftModifier, Qt::Key_Z)) {
+    if (!repeat) SayDigitsLeft();
     return true;
   }
   if (IsHintKey(e)) {

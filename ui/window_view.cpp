@@ -4,12 +4,14 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/cues.h"
 #include "platform/gate.h"
 #include "platform/glyphs.h"
 #include "platform/off_thread.h"
 #include "platform/waits.h"
+#include "render/lit.h"
 #include "render/notes.h"
 #include "render/painter.h"
 #include "render/palette.h"
@@ -34,7 +36,35 @@ QWidget* PanelOf(TPanel panel) {
 
 }  // namespace
 
+TWindowView::TCellShown& TWindowView::Shown(TCellPos pos) {
+  return cells[size_t(9 * (pos.X - 1) + (pos.Y - 1))];
+}
+
+void TWindowView::ForgetCells() {
+  cells.fill({});
+}
+
+bool TWindowView::ShowsLit(const TCellShown& cell, int digit) const {
+  if (!IsDigit(digit)) return false;
+  if (cell.digit) return cell.digit == digit && cell.style != dsGrey;
+  return cell.notes >> digit & 1;
+}
+
+// The cell's digit or notes, lit when they are the lit digit's.
+void TWindowView::DrawCell(TCellPos pos) {
+  TImage& board = *FGlowny->ImPlansza;
+  const TCellShown& cell = Shown(pos);
+  if (cell.digit && ShowsLit(cell, lit))
+    DrawLitDigit(board, pos, cell.style, cell.digit);
+  else if (cell.digit)
+    DrawDigit(board, pos, cell.style, cell.digit);
+  else
+    DrawNotes(board, pos, cell.notes);
+  if (!cell.digit && ShowsLit(cell, lit)) DrawLitNote(board, pos, lit);
+}
+
 void TWindowView::StartPicture() {
+  ForgetCells();
   DrawStartPicture(*FGlowny->ImPlansza);
   AccessView().StartPicture();
 }
@@ -45,38 +75,67 @@ void TWindowView::Sweep(int kind) {
 }
 
 void TWindowView::BoardPicture() {
+  ForgetCells();
   DrawBoardPicture(*FGlowny->ImPlansza);
   AccessView().BoardPicture();
 }
 
 void TWindowView::Digit(TCellPos pos, TDigitStyle style, int digit) {
   KeepSoon();
-  DrawDigit(*FGlowny->ImPlansza, pos, style, digit);
+  if (IsDigit(pos.X) && IsDigit(pos.Y) && IsDigit(digit)) {
+    Shown(pos) = {digit, style, 0, -1, 0};
+    DrawCell(pos);
+  }
   AccessView().Digit(pos, style, digit);
 }
 
 void TWindowView::Empty(TCellPos pos) {
   KeepSoon();
+  if (IsDigit(pos.X) && IsDigit(pos.Y)) Shown(pos) = {};
   DrawEmptyCell(*FGlowny->ImPlansza, pos);
   AccessView().Empty(pos);
 }
 
 void TWindowView::Frame(TCellPos pos, TFrameKind kind) {
   KeepSoon();
+  if (IsDigit(pos.X) && IsDigit(pos.Y)) Shown(pos).frame = kind;
   FrameCell(*FGlowny->ImPlansza, pos, FrameColour(kind));
   AccessView().Frame(pos, kind);
 }
 
 void TWindowView::HintMarks(const std::vector<TCellPos>& targets,
                             const std::vector<TCellPos>& reasons) {
-  for (TCellPos pos : reasons) MarkCell(*FGlowny->ImPlansza, pos, HintReason);
-  for (TCellPos pos : targets) MarkCell(*FGlowny->ImPlansza, pos, HintTarget);
+  for (TCellShown& cell : cells) cell.mark = 0;
+  for (TCellPos pos : reasons) {
+    MarkCell(*FGlowny->ImPlansza, pos, HintReason);
+    Shown(pos).mark = 2;
+  }
+  for (TCellPos pos : targets) {
+    MarkCell(*FGlowny->ImPlansza, pos, HintTarget);
+    Shown(pos).mark = 1;
+  }
   AccessView().HintMarks(targets, reasons);
 }
 
 void TWindowView::HintChain(const TChain& chain, const std::vector<TChain>& branches) {
   ShowHintChain(chain, branches);
   AccessView().HintChain(chain, branches);
+}
+
+void TWindowView::Lit(int digit) {
+  const int was = std::exchange(lit, digit);
+  for (int x = 1; x <= 9 && was != lit; ++x)
+    for (int y = 1; y <= 9; ++y) {
+      const TCellPos pos{x, y};
+      const TCellShown& cell = Shown(pos);
+      if (!ShowsLit(cell, was) && !ShowsLit(cell, lit)) continue;
+      // The light goes under the ring and the hint's mark the cell wore.
+      DrawCell(pos);
+      if (cell.mark) MarkCell(*FGlowny->ImPlansza, pos, cell.mark == 1 ? HintTarget : HintReason);
+      if (cell.frame >= 0) FrameCell(*FGlowny->ImPlansza, pos, FrameColour(TFrameKind(cell.frame)));
+    }
+  KeepSoon();
+  AccessView().Lit(digit);
 }
 
 void TWindowView::BoardStarted(TBoardStart kind) {
@@ -134,7 +193,10 @@ void TWindowView::Told(const QString& text) {
 
 void TWindowView::Notes(TCellPos pos, uint16_t notes) {
   KeepSoon();
-  DrawNotes(*FGlowny->ImPlansza, pos, notes);
+  if (IsDigit(pos.X) && IsDigit(pos.Y)) {
+    Shown(pos) = {0, dsBronze, notes, -1, 0};
+    DrawCell(pos);
+  }
   AccessView().Notes(pos, notes);
 }
 

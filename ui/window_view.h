@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPoint>
+#include <array>
 
 #include "play/view.h"
 
@@ -18,6 +19,7 @@ class TWindowView : public TView {
   void HintMarks(const std::vector<TCellPos>& targets,
                  const std::vector<TCellPos>& reasons) override;
   void HintChain(const TChain& chain, const std::vector<TChain>& branches) override;
+  void Lit(int digit) override;
   void BoardStarted(TBoardStart kind) override;
   void GameEnded() override;
   void PanelOpened(TPanel panel) override;
@@ -47,6 +49,23 @@ class TWindowView : public TView {
   QPoint palettePress;
   // What the status line says between messages.
   QString standing;
+
+ private:
+  // What each cell of the board shows, so the light can be laid on a cell
+  // and taken off it again with its ring and the hint's mark on top.
+  struct TCellShown {
+    int digit = 0;  // 0: empty, showing notes
+    TDigitStyle style = dsBronze;
+    uint16_t notes = 0;
+    int frame = -1;  // the ring on it, a TFrameKind, or -1
+    int mark = 0;    // the hint's mark: 1 a target, 2 a reason
+  };
+  void ForgetCells();
+  TCellShown& Shown(TCellPos pos);
+  bool ShowsLit(const TCellShown& cell, int digit) const;
+  void DrawCell(TCellPos pos);
+  std::array<TCellShown, 81> cells{};
+  int lit = 0;
 };
 
 // The game's answer to a file question: Qt's file dialog, in Polish, starting

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -38,6 +39,11 @@ TKeptGame Sample() {
   g.MenuFlags[1] = g.MenuFlags[4] = true;
   g.PlayedMs = (int64_t(1) << 33) + 725'123;  // past 32 bits
   g.HintsUsed = 3;
+  g.Paused = true;
+  g.LitDigit = 7;
+  g.HintPlaced = true;
+  g.Bests[0] = 4 * 60'000 + 17'250;
+  g.Bests[2] = (int64_t(1) << 35) + 9;  // past 32 bits
 
   TSnapshot s{g.Board, {}, {1, 1}};
   g.History.push_back(s);
@@ -65,11 +71,14 @@ TKeptGame Sample() {
   return g;
 }
 
-// Where note mode and the clock stand: after the header, the modes and the
-// nine flags before it; after those, note mode, the cursor, three boards, the
-// notes and BookmarkCount.
+// Where note mode, the pause, the clock and the aids stand: after the header,
+// the modes and the nine flags before them; then note mode, the pause, the
+// cursor, three boards, the notes and BookmarkCount; the aids follow the clock.
 constexpr size_t kNoteModeAt = 20 + 3 * 4 + 9;
-constexpr size_t kClockAt = kNoteModeAt + 1 + 8 + 3 * 648 + 162 + 4;
+constexpr size_t kPausedAt = kNoteModeAt + 1;
+constexpr size_t kClockAt = kPausedAt + 1 + 8 + 3 * 648 + 162 + 4;
+constexpr size_t kAidsAt = kClockAt + 12;
+constexpr size_t kAidsSize = 2 + 3 * 8;
 
 uint32_t U32At(const std::string& bytes, size_t at) {
   uint32_t v = 0;
@@ -121,7 +130,7 @@ TEST(KeptGame, CrcIsCastagnolis) {
 TEST(KeptGame, HeaderIsMagicVersionLengthAndTheTrailerItsChecksum) {
   const std::string bytes = WriteKeptGame(Sample());
   EXPECT_EQ(bytes.substr(0, 8), std::string("LomizaK\n"));
-  EXPECT_EQ(U32At(bytes, 8), 2u);
+  EXPECT_EQ(U32At(bytes, 8), 3u);
   EXPECT_EQ(U32At(bytes, 12), bytes.size() - 24);
   EXPECT_EQ(U32At(bytes, bytes.size() - 4), TrailerOf(bytes));
   // Level sits first in the payload, little-endian; the history's count and
@@ -134,6 +143,15 @@ TEST(KeptGame, HeaderIsMagicVersionLengthAndTheTrailerItsChecksum) {
   EXPECT_EQ(U32At(bytes, kClockAt), 725'123u);
   EXPECT_EQ(U32At(bytes, kClockAt + 4), 2u);
   EXPECT_EQ(U32At(bytes, kClockAt + 8), 3u);
+  // The pause is the last flag; the lit digit, the hint's digit and the
+  // bests of the three levels follow the clock.
+  EXPECT_EQ(bytes[kPausedAt], 1);
+  EXPECT_EQ(bytes[kAidsAt], 7);
+  EXPECT_EQ(bytes[kAidsAt + 1], 1);
+  EXPECT_EQ(U32At(bytes, kAidsAt + 2), 4u * 60'000 + 17'250);
+  EXPECT_EQ(U32At(bytes, kAidsAt + 10), 0u);
+  EXPECT_EQ(U32At(bytes, kAidsAt + 18), 9u);
+  EXPECT_EQ(U32At(bytes, kAidsAt + 22), 8u);
 }
 
 TEST(KeptGame, RoundTripsExactlyAndWritesBackTheSameBytes) {
@@ -168,11 +186,13 @@ TEST(KeptGame, RoundTripsExactlyAndWritesBackTheSameBytes) {
 // time in play and no hints, and is written back as version 2.
 TEST(KeptGame, AVersionOneFileReadsWithNoteModeOffAndNoClock) {
   TKeptGame game = Sample();
-  game.NoteMode = false;
+  game.NoteMode = game.Paused = game.HintPlaced = false;
+  game.LitDigit = 0;
+  std::fill(std::begin(game.Bests), std::end(game.Bests), 0);
   const std::string whole = WriteKeptGame(game);
   ASSERT_EQ(whole[kNoteModeAt], 0);
   std::string bytes = whole;
-  bytes.erase(kClockAt, 12).erase(kNoteModeAt, 1);
+  bytes.erase(kClockAt, 12 + kAidsSize).erase(kNoteModeAt, 2);
   PutU32At(bytes, 8, 1);
   const TKeptRead read = ReadKeptGame(Mended(bytes));
   ASSERT_EQ(read.Verdict, kvRead);
@@ -182,11 +202,36 @@ TEST(KeptGame, AVersionOneFileReadsWithNoteModeOffAndNoClock) {
   EXPECT_TRUE(read.Game == timeless);
   EXPECT_EQ(WriteKeptGame(read.Game), WriteKeptGame(timeless));
 
-  // A version 2 file short of either is no version 1 file.
-  for (auto [at, length] : {std::pair{kNoteModeAt, size_t(1)}, {kClockAt, size_t(12)}}) {
+  // A version 3 file short of either is no version 1 file.
+  for (auto [at, length] : {std::pair{kNoteModeAt, size_t(2)}, {kClockAt, size_t(12)}}) {
     bytes = whole;
+    bytes.erase(kAidsAt, kAidsSize);
+    PutU32At(bytes, 8, 1);
     EXPECT_NE(ReadKeptGame(Mended(bytes.erase(at, length))).Verdict, kvRead) << at;
   }
+}
+
+// The build before the pause, the lit digit and the bests wrote version 2:
+// no pause's byte after note mode, no aids after the clock. Its game comes
+// back unpaused, unlit and with no bests, and is written back as version 3.
+TEST(KeptGame, AVersionTwoFileReadsUnpausedUnlitAndWithNoBests) {
+  const TKeptGame game = Sample();
+  std::string bytes = WriteKeptGame(game);
+  bytes.erase(kAidsAt, kAidsSize).erase(kPausedAt, 1);
+  PutU32At(bytes, 8, 2);
+  const TKeptRead read = ReadKeptGame(Mended(bytes));
+  ASSERT_EQ(read.Verdict, kvRead);
+  TKeptGame before = game;
+  before.Paused = before.HintPlaced = false;
+  before.LitDigit = 0;
+  std::fill(std::begin(before.Bests), std::end(before.Bests), 0);
+  EXPECT_TRUE(read.Game == before);
+  EXPECT_EQ(WriteKeptGame(read.Game), WriteKeptGame(before));
+
+  // A version 3 file called 2 is no version 2 file.
+  bytes = WriteKeptGame(game);
+  PutU32At(bytes, 8, 2);
+  EXPECT_NE(ReadKeptGame(Mended(bytes)).Verdict, kvRead);
 }
 
 TEST(KeptGame, EqualityLooksAtEveryPart) {
@@ -203,6 +248,10 @@ TEST(KeptGame, EqualityLooksAtEveryPart) {
       [](TKeptGame& g) { g.HistoryAt = 2; },
       [](TKeptGame& g) { g.PlayedMs += int64_t(1) << 40; },
       [](TKeptGame& g) { g.HintsUsed = 0; },
+      [](TKeptGame& g) { g.Paused = false; },
+      [](TKeptGame& g) { g.LitDigit = 1; },
+      [](TKeptGame& g) { g.HintPlaced = false; },
+      [](TKeptGame& g) { g.Bests[1] = 1; },
   };
   for (const auto& change : changes) {
     TKeptGame g = base;
@@ -263,6 +312,10 @@ TEST(KeptGame, ValuesOutOfRangeAreRefused) {
       [](TKeptGame& g) { g.PlayedMs = kMaxPlayedMs + 1; },
       [](TKeptGame& g) { g.HintsUsed = -1; },
       [](TKeptGame& g) { g.HintsUsed = kMaxHints + 1; },
+      [](TKeptGame& g) { g.LitDigit = 10; },
+      [](TKeptGame& g) { g.LitDigit = -1; },
+      [](TKeptGame& g) { g.Bests[0] = -1; },
+      [](TKeptGame& g) { g.Bests[2] = kMaxPlayedMs + 1; },
       [](TKeptGame& g) { g.HistoryAt = -1; },
       [](TKeptGame& g) { g.HistoryAt = int32_t(g.History.size()); },
       [](TKeptGame& g) {
@@ -301,7 +354,7 @@ TEST(KeptGame, DamagedFilesAreRefusedWithTheirVerdict) {
       {"another file", [](std::string) { return std::string("53..7....6..195"); }, kvNotKept},
       {"magic", [](std::string b) { return b[6] = 'k', b; }, kvNotKept},
       {"version 0", [](std::string b) { return PutU32At(b, 8, 0), b; }, kvNotKept},
-      {"version 3", [](std::string b) { return PutU32At(b, 8, 3), b; }, kvNewer},
+      {"version 4", [](std::string b) { return PutU32At(b, 8, 4), b; }, kvNewer},
       {"newer, shorter", [](std::string b) { return PutU32At(b, 8, 7), b.substr(0, 20) + "x"; },
        kvNewer},
       {"length past the end", [](std::string b) { return PutU32At(b, 12, U32At(b, 12) + 1), b; },
@@ -317,6 +370,10 @@ TEST(KeptGame, DamagedFilesAreRefusedWithTheirVerdict) {
       {"a byte more", [](std::string b) { return b + '\0'; }, kvBadLength},
       {"note mode neither 0 nor 1, checksum mended",
        [](std::string b) { return b[20 + 3 * 4 + 9] = 2, Mended(b); }, kvBadValue},
+      {"paused neither 0 nor 1, checksum mended",
+       [](std::string b) { return b[kPausedAt] = 2, Mended(b); }, kvBadValue},
+      {"the hint's digit neither 0 nor 1, checksum mended",
+       [](std::string b) { return b[kAidsAt + 1] = 3, Mended(b); }, kvBadValue},
       {"a payload byte changed", [](std::string b) { return b[100] ^= 0x10, b; }, kvBadChecksum},
       {"a checksum byte changed", [](std::string b) { return b[b.size() - 1] ^= 1, b; },
        kvBadChecksum},

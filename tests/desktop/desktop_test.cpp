@@ -826,6 +826,192 @@ TEST_F(Desktop, ASecondWindowNeverTakesNorOverwritesTheFirstOnesGame) {
 
 // A FIFO where the kept game should be: the window maps, says so, and answers
 // a click within a second.
+// The aids through the real window, at 100 % and at 300 % (QT_SCALE_FACTOR,
+// on a screen the window fits): W and "Wypełnij notatki" fill the notes and
+// Ctrl+Z takes them back; L and a click on a given light a digit, washed in
+// yellow on the screen, and Escape puts it out; P and the minimise button
+// pause, a key and a click on the board bring the board back; a game killed
+// while paused comes back paused, its digit still lit.
+class DesktopAids : public Desktop, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    factor = GetParam();
+    screen =
+        std::to_string(700 * factor + 100) + "x" + std::to_string(500 * factor + 100) + "x24";
+    setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1);
+    Desktop::SetUp();
+  }
+  void TearDown() override {
+    Desktop::TearDown();
+    unsetenv("QT_SCALE_FACTOR");
+  }
+  // The pixel at the top left of the cell's interior, 4 logical pixels in.
+  unsigned long InteriorPixel(int x, int y) {
+    const auto [cx, cy] = Where("cell " + std::to_string(x) + " " + std::to_string(y));
+    XImage* p = XGetImage(display, DefaultRootWindow(display), cx - 11 * factor, cy - 11 * factor,
+                          1, 1, AllPlanes, ZPixmap);
+    if (!p) return 0;
+    const unsigned long pixel = XGetPixel(p, 0, 0);
+    XDestroyImage(p);
+    return pixel;
+  }
+  // Washed in yellow: blue well below red and green.
+  static bool Yellow(unsigned long p) {
+    const int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
+    return r - b > 60 && g - b > 40;
+  }
+  int factor = 1;
+};
+
+TEST_P(DesktopAids, NotesLightAndPauseByKeysAndMouse) {
+  const State dealt = Deal();
+  const auto openCount = [](const State& s) {
+    int noted = 0;
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y) noted += !s.Value(x, y) && s.Notes(x, y) != 0;
+    return noted;
+  };
+  int open = 0;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) open += !dealt.Value(x, y);
+
+  // W, and Ctrl+Z takes the whole fill back at once.
+  Key(XK_w);
+  State s = Settled();
+  EXPECT_EQ(openCount(s), open);
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      for (int d = 1; d <= 9 && !s.Value(x, y); ++d)
+        EXPECT_EQ(bool(s.Notes(x, y) >> d & 1), Fits(s, x, y, d)) << x << "," << y << ":" << d;
+  EXPECT_EQ(StatusLine().rfind("Wpisane notatki: ", 0), 0u) << StatusLine();
+  Chord({XK_Control_L}, XK_z);
+  EXPECT_EQ(openCount(Settled()), 0);
+  // The command stands in the menu while note mode is on.
+  Key(XK_n);
+  Settled();
+  Click(Where("LWypelnijNotatki"));
+  EXPECT_EQ(openCount(Settled()), open);
+  Key(XK_n);
+
+  // A click on a given lights its digit; the screen shows the wash under it.
+  int gx = 0, gy = 0;
+  for (int x = 1; x <= 9 && !gx; ++x)
+    for (int y = 1; y <= 9; ++y)
+      if (dealt.Given(x, y)) {
+        gx = x;
+        gy = y;
+        break;
+      }
+  const unsigned long plain = InteriorPixel(gx, gy);
+  EXPECT_FALSE(Yellow(plain));
+  const auto cursor = Ask().Cursor();
+  Click(Where("cell " + std::to_string(gx) + " " + std::to_string(gy)));
+  s = Settled();
+  EXPECT_EQ(s.Int("lit"), dealt.Value(gx, gy));
+  EXPECT_TRUE(Yellow(InteriorPixel(gx, gy))) << std::hex << InteriorPixel(gx, gy);
+  EXPECT_EQ(s.Cursor(), cursor) << "a given takes no cursor";
+  Key(XK_Escape);
+  EXPECT_EQ(Settled().Int("lit"), 0);
+  EXPECT_EQ(InteriorPixel(gx, gy), plain) << "put out, the cell is as it was";
+  Key(XK_l);
+  EXPECT_NE(Settled().Int("lit"), 0);
+  EXPECT_EQ(StatusLine().rfind("cyfra ", 0), 0u) << StatusLine();
+  Key(XK_z);
+  Settled();
+  EXPECT_EQ(StatusLine().rfind("Zostało: 1: ", 0), 0u) << StatusLine();
+
+  // P pauses and any key brings the board back; so do the minimise button
+  // and a click on the board.
+  Key(XK_p);
+  EXPECT_EQ(Settled().Int("paused"), 1);
+  // It stands once the two seconds of the digit's words are up.
+  EXPECT_TRUE(
+      Poll([this](const State&) { return StatusLine() == "Pauza: dowolny klawisz wraca do gry"; }));
+  Key(XK_x);
+  s = Settled();
+  EXPECT_EQ(s.Int("paused"), 0);
+  EXPECT_EQ(s.fields.at("values"), dealt.fields.at("values")) << "the key did nothing else";
+  Click(Where("LMinimize"));
+  EXPECT_EQ(Settled().Int("paused"), 1);
+  Raise();
+  Click(Where("ImPlansza"));
+  EXPECT_EQ(Settled().Int("paused"), 0);
+
+  // Killed while paused, it comes back paused and lit.
+  const int lit = Ask().Int("lit");
+  Key(XK_p);
+  ASSERT_EQ(Settled().Int("paused"), 1);
+  std::this_thread::sleep_for(1000ms);
+  game.Stop();
+  const State back = StartedAgainAndResumed();
+  EXPECT_EQ(back.Int("paused"), 1);
+  EXPECT_EQ(back.Int("lit"), lit);
+  EXPECT_EQ(openCount(back), open);
+
+  // Quit by Ctrl+Q while paused, it comes back paused too.
+  Chord({XK_Control_L}, XK_q);
+  ExitLine();
+  EXPECT_EQ(StartedAgainAndResumed().Int("paused"), 1);
+}
+
+// A record through the real window: a dealt game typed in sets its level's
+// first best; after a new start of the game a slower one says that best, and
+// one whose last digit H puts in counts apart.
+TEST_P(DesktopAids, ADealtGameSetsARecordThatOutlivesTheRun) {
+  // Types the solution into every open cell, clicking each; the last one
+  // after a pause of `dawdle`, or by H, H.
+  const auto solve = [this](std::chrono::milliseconds dawdle, bool lastByHint) {
+    State s = Deal();
+    const std::string solution = s.fields.at("solution");
+    std::vector<std::pair<int, int>> open;
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y)
+        if (!s.Value(x, y)) open.push_back({x, y});
+    for (size_t i = 0; i < open.size(); ++i) {
+      const auto [x, y] = open[i];
+      Click(Where("cell " + std::to_string(x) + " " + std::to_string(y)));
+      if (i + 1 < open.size()) {
+        Key(XK_0 + (solution[(x - 1) * 9 + (y - 1)] - '0'));
+        continue;
+      }
+      Settled();
+      std::this_thread::sleep_for(dawdle);
+      if (lastByHint) {
+        Key(XK_h);
+        Settled();
+        Key(XK_h);
+      } else {
+        Key(XK_0 + (solution[(x - 1) * 9 + (y - 1)] - '0'));
+      }
+    }
+    EXPECT_TRUE(Poll([](const State& st) { return st.Int("mode") == 0 && !st.Int("running"); }))
+        << "the game did not end";
+    return StatusLine();
+  };
+  const std::string first = solve(0ms, false);
+  EXPECT_EQ(first.rfind("Rozwiązana w ", 0), 0u) << first;
+  EXPECT_NE(first.find(" · nowy rekord"), std::string::npos) << first;
+  const size_t from = std::string("Rozwiązana w ").size();
+  const std::string best = first.substr(from, first.find(" · ") - from);
+
+  std::this_thread::sleep_for(1000ms);
+  game.Stop();
+  sent = 0;
+  game.Start({LOMIZA_PROBE}, displayName);
+  ASSERT_TRUE(Poll([](const State& st) { return st.Int("exposed") == 1; }));
+  MoveTo(Where("ImPlansza"));
+  const std::string slower = solve(3000ms, false);
+  EXPECT_NE(slower.find(" · rekord: " + best), std::string::npos) << slower;
+  const std::string apart = solve(0ms, true);
+  EXPECT_NE(apart.find(" · cyfra od H, bez rekordu"), std::string::npos) << apart;
+  EXPECT_EQ(apart.find("nowy rekord"), std::string::npos) << apart;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DesktopAids, ::testing::Values(1, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param * 100) + "percent";
+                         });
+
 class DesktopFifoState : public Desktop {
  protected:
   void PrepareState() override {
@@ -1637,6 +1823,39 @@ class HeardDesktop : public DesktopClipboard {
   OrcaLog orca;
   std::map<std::string, long> latency;  // milliseconds from the key to the utterance
 };
+
+// The aids by ear, through Orca: how many notes W filled in, the lit digit
+// with what is left of it, what is left of each digit, and the pause as it
+// comes and goes.
+TEST_F(HeardDesktop, TheAidsAreSaidOnce) {
+  State s;
+  ExpectSaid(
+      "a deal",
+      [&] {
+        Key(XK_Tab);
+        Key(XK_Return);
+        s = Calm([](const State& st) { return st.Int("mode") == 1; });
+      },
+      [&](const std::string& u) { return u.rfind("Nowa gra, poziom łatwy. ", 0) == 0; });
+  ExpectSaid(
+      "notes filled in", [&] { Key(XK_w); },
+      [](const std::string& u) { return u.rfind("Wpisane notatki: ", 0) == 0; });
+  int on = 0;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) on += s.Value(x, y) == 1;
+  const int left = 9 - on;
+  const std::string verb = left == 1 ? "została" : left >= 2 && left <= 4 ? "zostały" : "zostało";
+  ExpectSaid(
+      "a digit lit", [&] { Key(XK_l); },
+      "cyfra 1: " + std::to_string(on) + " na planszy, " + verb + " " + std::to_string(left));
+  ExpectSaid(
+      "what is left", [&] { Key(XK_z); },
+      [](const std::string& u) { return u.rfind("Zostało: 1: ", 0) == 0; });
+  ExpectSaid(
+      "the pause", [&] { Key(XK_p); }, "Pauza: dowolny klawisz wraca do gry");
+  ExpectSaid(
+      "the board back", [&] { Key(XK_space); }, "Plansza wraca");
+}
 
 TEST_F(HeardDesktop, EveryResultOfAKeyIsSaidOnce) {
   State s;

@@ -28,6 +28,7 @@
 #include "board.h"
 #include "platform/gate.h"
 #include "play/hint.h"
+#include "play/lit.h"
 #include "play/notes.h"
 #include "play/state.h"
 #include "render/notes.h"
@@ -129,12 +130,13 @@ std::string State() {
   char head[400];
   std::snprintf(head, sizeof head,
                 "state exposed=%d running=%d holding=%d commands=%d input=%d repeats=%d "
-                "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d dialog=%d window=%lu",
+                "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d dialog=%d window=%lu "
+                "paused=%d lit=%d",
                 FGlowny->windowHandle() && FGlowny->windowHandle()->isExposed(), CommandRunning(),
                 HoldsInput(), CommandsRun(), counter->input, counter->repeats, int(PlayMode),
                 int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount, BookmarkCount,
                 QApplication::activeModalWidget() != nullptr,
-                static_cast<unsigned long>(FGlowny->winId()));
+                static_cast<unsigned long>(FGlowny->winId()), int(Paused), LitDigit);
   // Where keyboard focus stands, by the name a screen reader hears, with
   // underscores for spaces; "-" before anything has taken it.
   QString focus = FocusStop() ? FocusStop()->accessibleName() : "-";
@@ -146,8 +148,9 @@ std::string State() {
          " focus=" + focus.toStdString();
 }
 
+// In the X server's pixels: the window's logical ones times its factor.
 std::string Point(const QWidget* w, QPoint inside) {
-  const QPoint p = w->mapToGlobal(inside);
+  const QPoint p = (QPointF(w->mapToGlobal(inside)) * w->devicePixelRatioF()).toPoint();
   return "at " + std::to_string(p.x()) + " " + std::to_string(p.y());
 }
 
@@ -166,6 +169,8 @@ std::string Where(const std::string& name) {
       {"LSzukajRozwionzania", FGlowny->LSzukajRozwionzania},
       {"LNowaPustaPlansza", FGlowny->LNowaPustaPlansza},
       {"LUnieruchomPostawione", FGlowny->LUnieruchomPostawione},
+      {"LWypelnijNotatki", FGlowny->LWypelnijNotatki},
+      {"LMinimize", FGlowny->LMinimize},
       {"dialog", QApplication::activeModalWidget()},
   };
   for (const auto& [n, w] : components)

@@ -133,7 +133,7 @@ TEST_F(Clock, TheClockStartsWithTheBoardAndWithTheLock) {
   for (int x = 1; x <= 9; ++x)
     for (int y = 1; y <= 9; ++y)
       if (!Board(x, y).Given) Type({x, y}, StartBoard(x, y).Value);
-  EXPECT_EQ(view.standing, "Rozwiązana w 5 s");
+  EXPECT_EQ(view.standing, "Rozwiązana w 5 s · nowy rekord");
 
   // Typing the puzzle in is no solving: the time runs from the lock.
   NewEmptyBoard();
