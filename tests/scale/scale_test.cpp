@@ -99,6 +99,28 @@ TEST_F(Scaled, BackgroundKeepsThePictureExactlyWhereItShows) {
   EXPECT_FALSE(kept.intersects(device(menu.adjusted(1, 1, -1, -1))));
 }
 
+// Once its first frame is out the background lets its pixels go, as the
+// window's buffer holds them; a strip of it painted again later (where the
+// palette or a picture stood, beside the board, round the status line) is
+// the picture's own pixels, decoded for that strip alone. The strips' corners
+// are whole device pixels at every factor.
+TEST_F(Scaled, TheBackgroundPaintsAStripAgainFromThePictureOnceItsPixelsAreGone) {
+  const double ratio = Scale();
+  window->ImTlo->grab();
+  Settle();
+  const QImage picture = LoadJpegPicture("Tlo", ratio);
+  for (const QRect& strip : {QRect(4, 444, 692, 8), QRect(652, 60, 40, 300),
+                             QRect(600, 460, 80, 28), QRect(16, 0, 668, 52)}) {
+    SCOPED_TRACE(strip.y());
+    const QImage shown = window->ImTlo->grab(strip).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.size(), DeviceSize(ratio, strip.size()));
+    const QRect device = DeviceRect(TAxis::Plain, TAxis::Plain, ratio, strip);
+    QImage expected = picture.copy(device);
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    EXPECT_EQ(shown, expected);
+  }
+}
+
 // The widths of the runs of the cell colour and of what lies between them
 // along a line of the board picture, starting in the first cell.
 std::vector<std::pair<bool, int>> Runs(const QImage& image, QPoint from, QPoint step, int count) {
