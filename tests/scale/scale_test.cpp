@@ -121,6 +121,36 @@ TEST_F(Scaled, TheBackgroundPaintsAStripAgainFromThePictureOnceItsPixelsAreGone)
   }
 }
 
+// A surface the game hides lets its canvas go and is backed anew when shown:
+// its picture and the pieces drawn on it come back pixel for pixel (the
+// palette, with digits of both kinds; the congratulation). A pixel written
+// into its canvas by other means keeps the canvas through the hide.
+TEST_F(Scaled, AHiddenSurfaceShowsTheSamePixelsWhenShownAgain) {
+  for (int d = 1; d <= 9; ++d) Excluded[d] = d % 3 == 0;
+  DrawPalette(*window->ImHelp);
+  const struct {
+    QWidget* panel;
+    TImage* surface;
+    bool writtenBeside;
+  } cases[] = {{window->PHelp, window->ImHelp, false},
+               {window->PGratulacje, window->Image2, false},
+               {window->PProsba, window->Image1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.surface->width());
+    c.panel->show();
+    Settle();
+    if (c.writtenBeside) c.surface->Canvas().setPixel(5, 5, qRgb(1, 2, 3));
+    const QImage before = c.surface->grab().toImage();
+    c.panel->hide();
+    Settle();
+    c.panel->show();
+    Settle();
+    EXPECT_EQ(c.surface->grab().toImage(), before);
+    c.panel->hide();
+  }
+  for (int d = 1; d <= 9; ++d) Excluded[d] = false;
+}
+
 // The widths of the runs of the cell colour and of what lies between them
 // along a line of the board picture, starting in the first cell.
 std::vector<std::pair<bool, int>> Runs(const QImage& image, QPoint from, QPoint step, int count) {
