@@ -112,7 +112,10 @@ void TImage::SetAxes(TAxis newColumns, TAxis newRows) {
 
 double TImage::Scale() {
   const double wanted = ArtFactor(devicePixelRatioF());
-  if (wanted != factor) Back(wanted);
+  if (wanted != factor) {
+    Back(wanted);
+    update();
+  }
   return factor;
 }
 
@@ -149,7 +152,6 @@ void TImage::Back(double newFactor) {
     parts = LoadJpegParts(pictureName, factor, shown);
     if (!parts.images.empty()) {
       ownPixels = picture.cacheKey();
-      update();
       return;
     }
   }
@@ -163,7 +165,6 @@ void TImage::Back(double newFactor) {
     picture.setDevicePixelRatio(factor);
   }
   Paint(strokes);
-  update();
 }
 
 // The picture is decoded when the surface is next painted or drawn on, so a
@@ -317,30 +318,41 @@ void TImage::ShowParts(QPainter& p, double unit, const TPictureParts& some) {
   }
 }
 
-// The window's buffer holds the shown pixels once the frame they were first
-// painted in has gone out; at 300 % they are 4.3 MB that nothing reads again
-// until something over them moves away.
+// The window's buffer holds the painted pixels once the frame they were
+// painted in has gone out; at 300 % the background's are 4.3 MB and the
+// menu's 1.9 MB that nothing reads again until something over them changes.
 void TImage::Painted() {
-  if (partsLetGo || letGoPosted || parts.images.empty()) return;
+  const bool kept = shown.isEmpty() ? letGoOncePainted && !picture.isNull()
+                                    : !partsLetGo && !parts.images.empty();
+  if (!kept || letGoPosted) return;
   letGoPosted = true;
-  QTimer::singleShot(0, this, [this] { LetPartsGo(); });
+  QTimer::singleShot(0, this, [this] { LetPixelsGo(); });
 }
 
-void TImage::LetPartsGo() {
+void TImage::LetPixelsGo() {
   letGoPosted = false;
-  if (parts.images.empty()) return;
-  parts = {};
-  partsLetGo = true;
+  if (!shown.isEmpty()) {
+    if (parts.images.empty()) return;
+    parts = {};
+    partsLetGo = true;
+  } else if (!LetCanvasGo()) {
+    return;
+  }
   ReturnFreeHeapPages();
+}
+
+// Only a canvas that holds nothing but the picture and the strokes, which
+// the next backing draws again.
+bool TImage::LetCanvasGo() {
+  if (picture.isNull() || picture.cacheKey() != ownPixels) return false;
+  picture = QImage();
+  factor = 0;
+  return true;
 }
 
 void TImage::hideEvent(QHideEvent* e) {
   // Only a hide by the game: a minimised window comes back from its buffer.
-  if (!e->spontaneous() && picture.cacheKey() == ownPixels) {
-    picture = QImage();
-    parts = {};
-    factor = 0;
-  }
+  if (!e->spontaneous()) LetCanvasGo();
   QWidget::hideEvent(e);
 }
 
@@ -361,7 +373,10 @@ void FaultInWindowBuffer(QPainter& p) {
 }  // namespace
 
 void TImage::paintEvent(QPaintEvent* e) {
-  Canvas();
+  // Backed here without asking for another paint: this one shows it, and a
+  // surface that lets its pixels go after each paint would never rest.
+  const double wanted = ArtFactor(devicePixelRatioF());
+  if (wanted != factor) Back(wanted);
   // Once the kept parts are let go, the picture's rows under the repaint, a
   // logical pixel wider for the device pixels a fractional factor rounds to.
   TPictureParts decoded;

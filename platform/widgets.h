@@ -90,6 +90,10 @@ class TImage : public QWidget {
   // frame it first paints them in has gone out, since the window's buffer
   // holds them from then on; a later repaint decodes the rows it needs.
   void SetShown(const QRegion& region);
+  // A surface over which nothing moves but its own labels (the menu) lets its
+  // canvas go once the frame it was painted in is out; a later repaint or
+  // stroke backs it anew from its picture and strokes.
+  void LetPixelsGoOncePainted() { letGoOncePainted = true; }
   // The picture inside the shown region, as the surface paints it: its kept
   // parts, or once those are let go, decoded anew for the caller.
   TPictureParts Parts();
@@ -123,7 +127,8 @@ class TImage : public QWidget {
   QRect Repainted(const QRect& logical) const;
   QPoint PressedPixel(const QMouseEvent* e) const;
 
-  void LetPartsGo();
+  void LetPixelsGo();
+  bool LetCanvasGo();
   void Painted();
 
   QImage picture;
@@ -131,6 +136,7 @@ class TImage : public QWidget {
   QRegion shown;            // empty: the whole surface
   bool partsLetGo = false;  // parts dropped: each repaint decodes its rows
   bool letGoPosted = false;
+  bool letGoOncePainted = false;
   qint64 ownPixels = 0;  // picture's cacheKey after the surface's own last write
   static void ShowParts(QPainter& p, double unit, const TPictureParts& some);
   QString pictureName;
