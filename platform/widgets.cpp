@@ -319,7 +319,7 @@ void TImage::ShowParts(QPainter& p, double unit, const TPictureParts& some) {
 }
 
 // The window's buffer holds the painted pixels once the frame they were
-// painted in has gone out; at 300 % the background's are 4.3 MB and the
+// painted in has gone out; at 300 % the background's are 3.4 MB and the
 // menu's 1.9 MB that nothing reads again until something over them changes.
 void TImage::Painted() {
   const bool kept = shown.isEmpty() ? letGoOncePainted && !picture.isNull()
@@ -381,10 +381,10 @@ void TImage::paintEvent(QPaintEvent* e) {
   // logical pixel wider for the device pixels a fractional factor rounds to.
   TPictureParts decoded;
   if (partsLetGo) {
-    QRegion wanted;
-    for (const QRect& r : e->region()) wanted += r.adjusted(-1, -1, 1, 1);
-    wanted &= shown;
-    if (!wanted.isEmpty()) decoded = LoadJpegParts(pictureName, factor, wanted);
+    QRegion strip;
+    for (const QRect& r : e->region()) strip += r.adjusted(-1, -1, 1, 1);
+    strip &= shown;
+    if (!strip.isEmpty()) decoded = LoadJpegParts(pictureName, factor, strip);
   }
   const TPictureParts& some = partsLetGo ? decoded : parts;
   Painted();
