@@ -7,6 +7,8 @@
 
 #include <bit>
 
+#include "chains.h"
+
 namespace {
 
 constexpr uint16_t kAll = 0x3FE;
@@ -439,7 +441,14 @@ std::optional<TStep> FindElimination(const TCandidates& k) {
   if (auto step = HiddenSubset(k, 3)) return step;
   if (auto step = Fish(k, 2)) return step;
   if (auto step = XYWing(k)) return step;
-  return Fish(k, 3);
+  if (auto step = Fish(k, 3)) return step;
+  if (auto step = FindXChain(k)) return step;
+  if (auto step = FindXYChain(k)) return step;
+  if (auto step = FindAlternatingChain(k)) return step;
+  if (auto step = FindCellForcing(k)) return step;
+  if (auto step = FindUnitForcing(k)) return step;
+  if (auto step = FindNishio(k)) return step;
+  return FindDynamicForcing(k);
 }
 
 std::vector<TStep> NextHint(const TPuzzle& grid) {

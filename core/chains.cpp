@@ -1,0 +1,595 @@
+// Two engines behind the chains and the forcing steps. A link graph over the
+// candidates (and grouped nodes) is searched breadth first from every start,
+// so the first chain that removes something at a length is the shortest of
+// all. An assumption's branch places and removes candidates as singles open,
+// remembering for each fact the one fact it came from, which is how the
+// branch is told again as a chain; a fact taken from a deeper assumption
+// comes from the branch's premise. Candidates are numbered cell * 9 +
+// digit - 1, a fact is a candidate twice that plus one when it is true.
+#include "chains.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <bitset>
+#include <climits>
+
+namespace {
+
+using TCells = std::bitset<81>;
+using TMarks = std::bitset<729>;
+
+constexpr uint16_t Bit(int d) {
+  return static_cast<uint16_t>(1u << d);
+}
+constexpr int Index(int cell, int digit) {
+  return cell * 9 + digit - 1;
+}
+constexpr int CellOf(int candidate) {
+  return candidate / 9;
+}
+constexpr int DigitOf(int candidate) {
+  return candidate % 9 + 1;
+}
+int Low(unsigned bits) {
+  return std::countr_zero(bits);
+}
+
+// The row, the column and the box of a cell, as unit numbers.
+std::array<int, 3> UnitsOf(int cell) {
+  return {cell % 9, 9 + cell / 9, 18 + BoxOf(cell)};
+}
+
+const std::array<TCells, 81>& PeerCells() {
+  static const std::array<TCells, 81> peers = [] {
+    std::array<TCells, 81> out{};
+    for (int c = 0; c < 81; ++c)
+      for (int p : Peers()[c]) out[c].set(p);
+    return out;
+  }();
+  return peers;
+}
+
+const std::array<TCells, 27>& UnitCells() {
+  static const std::array<TCells, 27> units = [] {
+    std::array<TCells, 27> out{};
+    for (int u = 0; u < 27; ++u)
+      for (int c : Units()[u]) out[u].set(c);
+    return out;
+  }();
+  return units;
+}
+
+std::vector<int> CellList(const TCells& cells) {
+  std::vector<int> out;
+  for (int c = 0; c < 81; ++c)
+    if (cells[c]) out.push_back(c);
+  return out;
+}
+
+std::vector<TElimination> EliminationsOf(const TMarks& marks) {
+  std::vector<TElimination> out;
+  for (int i = 0; i < 729; ++i)
+    if (marks[i]) out.push_back({CellOf(i), DigitOf(i)});
+  return out;
+}
+
+// --- the link graph ---
+
+enum class TLinks { kOneDigit, kBivalue, kAll };
+
+struct TNode {
+  int digit;
+  TCells cells;
+  std::vector<int> list;  // the cells in rising order
+};
+
+struct TGraph {
+  std::vector<TNode> nodes;
+  std::vector<std::vector<int>> strong;  // false here: true there
+  std::vector<std::vector<int>> weak;    // true here: false there
+  std::vector<TMarks> kills;             // the candidates false when the node is true
+};
+
+TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
+  TGraph g;
+  std::array<TCells, 10> with{};  // the cells where each digit is open
+  for (int c = 0; c < 81; ++c)
+    for (int d = 1; d <= 9; ++d)
+      if (k.open[c] & Bit(d)) with[d].set(c);
+  auto add = [&g](int digit, const TCells& cells) {
+    g.nodes.push_back({digit, cells, CellList(cells)});
+  };
+  for (int c = 0; c < 81; ++c)
+    for (unsigned ds = k.open[c]; ds; ds &= ds - 1) {
+      const int d = Low(ds);
+      if (links == TLinks::kOneDigit && d != onlyDigit) continue;
+      if (links == TLinks::kBivalue && std::popcount(k.open[c]) != 2) continue;
+      TCells one;
+      one.set(c);
+      add(d, one);
+    }
+  if (links == TLinks::kAll)
+    for (int b = 18; b < 27; ++b)
+      for (int d = 1; d <= 9; ++d)
+        for (int line = 0; line < 18; ++line) {
+          const TCells cells = UnitCells()[b] & UnitCells()[line] & with[d];
+          if (cells.count() >= 2) add(d, cells);
+        }
+
+  const int n = int(g.nodes.size());
+  g.strong.resize(n);
+  g.weak.resize(n);
+  g.kills.resize(n);
+  std::array<std::vector<int>, 10> byDigit;
+  for (int i = 0; i < n; ++i) byDigit[g.nodes[i].digit].push_back(i);
+  auto link = [](std::vector<int>& list, int to) {
+    if (std::find(list.begin(), list.end(), to) == list.end()) list.push_back(to);
+  };
+  for (int i = 0; i < n; ++i) {
+    const TNode& node = g.nodes[i];
+    TCells seen = ~TCells();
+    for (int c : node.list) seen &= PeerCells()[c];
+    for (int c : CellList(seen & with[node.digit])) g.kills[i].set(Index(c, node.digit));
+    if (node.list.size() == 1)
+      for (unsigned ds = k.open[node.list[0]] & ~Bit(node.digit); ds; ds &= ds - 1)
+        g.kills[i].set(Index(node.list[0], Low(ds)));
+    for (int j : byDigit[node.digit])
+      if (j != i && (g.nodes[j].cells & node.cells).none() && (g.nodes[j].cells & ~seen).none())
+        g.weak[i].push_back(j);
+  }
+  if (links != TLinks::kBivalue)
+    for (int u = 0; u < 27; ++u)
+      for (int d = 1; d <= 9; ++d) {
+        const TCells places = UnitCells()[u] & with[d];
+        if (places.count() < 2) continue;
+        std::vector<int> inside;
+        for (int i : byDigit[d])
+          if ((g.nodes[i].cells & ~UnitCells()[u]).none()) inside.push_back(i);
+        for (int i : inside)
+          for (int j : inside)
+            if (i != j && (g.nodes[i].cells & g.nodes[j].cells).none() &&
+                (g.nodes[i].cells | g.nodes[j].cells) == places)
+              link(g.strong[i], j);
+      }
+  if (links != TLinks::kOneDigit)
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        const TNode &a = g.nodes[i], &b = g.nodes[j];
+        if (i == j || a.list.size() != 1 || b.list.size() != 1 || a.list[0] != b.list[0]) continue;
+        if (std::popcount(k.open[a.list[0]]) == 2) link(g.strong[i], j);
+        if (links == TLinks::kAll) link(g.weak[i], j);
+      }
+  return g;
+}
+
+TLink LinkOf(const TNode& node, bool strong) {
+  return {node.list[0], node.digit, strong,
+          std::vector<int>(node.list.begin() + 1, node.list.end())};
+}
+
+// The shortest chain from a node taken as false to a node it makes true,
+// three links at least, whose ends leave some candidate false either way:
+// one of the two ends is true, so what both ends kill goes (and where the
+// chain returns to its start, the start is true).
+std::optional<TStep> ShortestChain(const TGraph& g, TTechnique technique) {
+  const int n = int(g.nodes.size());
+  std::vector<int> from(2 * n), depth(2 * n), queue(2 * n);
+  int bestLength = INT_MAX, bestEnd = -1;
+  std::vector<int> best;  // states, start first
+  TMarks bestTargets;
+  for (int a = 0; a < n; ++a) {
+    std::fill(depth.begin(), depth.end(), -1);
+    int head = 0, tail = 0;
+    queue[tail++] = 2 * a;
+    depth[2 * a] = 0;
+    while (head < tail) {
+      const int s = queue[head++];
+      if (depth[s] + 1 >= bestLength) break;
+      const int node = s / 2;
+      const bool isTrue = s & 1;
+      for (int m : isTrue ? g.weak[node] : g.strong[node]) {
+        const int t = 2 * m + !isTrue;
+        if (depth[t] >= 0) continue;
+        depth[t] = depth[s] + 1;
+        from[t] = s;
+        queue[tail++] = t;
+        if (isTrue || depth[t] < 3) continue;
+        const TMarks targets = m == a ? g.kills[a] : g.kills[a] & g.kills[m];
+        if (targets.none() || depth[t] >= bestLength) continue;
+        bestLength = depth[t];
+        bestEnd = t;
+        bestTargets = targets;
+        best.clear();
+        for (int x = t; x != 2 * a; x = from[x]) best.push_back(x);
+        best.push_back(2 * a);
+        std::reverse(best.begin(), best.end());
+      }
+    }
+  }
+  if (bestEnd < 0) return std::nullopt;
+  TStep step{technique, {}, {}, 0, EliminationsOf(bestTargets)};
+  for (size_t i = 0; i < best.size(); ++i) {
+    const TNode& node = g.nodes[best[i] / 2];
+    step.chain.push_back(LinkOf(node, i == 0 || (best[i] & 1)));
+    step.digits |= Bit(node.digit);
+    for (int c : node.list)
+      if (std::find(step.pattern.begin(), step.pattern.end(), c) == step.pattern.end())
+        step.pattern.push_back(c);
+  }
+  return step;
+}
+
+// --- assumptions followed ---
+
+// How a branch goes on from its facts: along links of the board as it was
+// (a cell of two candidates, a digit of two places), or with every single
+// that opens; deeper than one, each stall is broken by the candidates whose
+// own branch one level down meets a contradiction.
+struct TRules {
+  const TCandidates* origin;
+  bool dynamic;
+  int level;
+  long* budget;  // branches left to follow; a search that runs out stops short
+};
+
+struct TBranch {
+  std::array<uint16_t, 81> open;
+  std::array<uint16_t, 81> start;
+  TPuzzle grid;
+  std::array<uint16_t, 27> has;  // the digits placed in each unit
+  TMarks yes, no;
+  std::array<int16_t, 1458> parent;
+  std::array<uint8_t, 1458> depth;
+  std::array<int16_t, 729> queue;
+  int head = 0, tail = 0;
+  int premise = -1;
+  std::vector<int> clash;  // facts that cannot all hold; empty while the branch stands
+};
+
+class TFollow {
+ public:
+  TFollow(TBranch& b, const TRules& rules) : b_(b), rules_(rules) {}
+
+  void Run(const std::array<uint16_t, 81>& open, const TPuzzle& grid, int premise) {
+    b_.open = b_.start = open;
+    b_.grid = grid;
+    b_.has = {};
+    for (int c = 0; c < 81; ++c)
+      if (grid[c])
+        for (int u : UnitsOf(c)) b_.has[u] |= Bit(grid[c]);
+    b_.yes.reset();
+    b_.no.reset();
+    b_.head = b_.tail = 0;
+    b_.clash.clear();
+    b_.premise = premise;
+    --*rules_.budget;
+    True(premise, -1);
+    Drain();
+    if (rules_.level > 1) Deepen();
+  }
+
+ private:
+  bool Clashed() const { return !b_.clash.empty(); }
+
+  void Record(int fact, int from) {
+    b_.parent[fact] = static_cast<int16_t>(from);
+    b_.depth[fact] = from < 0 ? 0 : static_cast<uint8_t>(std::min(255, b_.depth[from] + 1));
+  }
+
+  void True(int candidate, int from) {
+    if (Clashed() || b_.yes[candidate]) return;
+    Record(2 * candidate + 1, from);
+    if (b_.no[candidate]) {
+      b_.clash = {2 * candidate + 1, 2 * candidate};
+      return;
+    }
+    b_.yes.set(candidate);
+    b_.queue[b_.tail++] = static_cast<int16_t>(candidate);
+  }
+
+  void False(int candidate, int from) {
+    const int cell = CellOf(candidate), digit = DigitOf(candidate);
+    if (Clashed() || !(b_.open[cell] & Bit(digit))) return;
+    Record(2 * candidate, from);
+    if (b_.yes[candidate] && b_.grid[cell] != digit) {
+      b_.clash = {2 * candidate + 1, 2 * candidate};
+      return;
+    }
+    b_.open[cell] &= static_cast<uint16_t>(~Bit(digit));
+    b_.no.set(candidate);
+    const int fact = 2 * candidate;
+    if (!b_.grid[cell]) {
+      const uint16_t left = b_.open[cell];
+      if (!left) {
+        for (unsigned ds = b_.start[cell]; ds; ds &= ds - 1)
+          b_.clash.push_back(2 * Index(cell, Low(ds)));
+        return;
+      }
+      if (std::popcount(left) == 1 &&
+          (rules_.dynamic || std::popcount(rules_.origin->open[cell]) == 2))
+        True(Index(cell, Low(left)), fact);
+    }
+    for (int u : UnitsOf(cell)) {
+      if (Clashed() || (b_.has[u] & Bit(digit))) continue;
+      int places = 0, last = -1, before = 0;
+      for (int c : Units()[u]) {
+        places += (b_.open[c] & Bit(digit)) != 0;
+        if (b_.open[c] & Bit(digit)) last = c;
+        before += (rules_.origin->open[c] & Bit(digit)) != 0;
+      }
+      if (places == 0) {
+        for (int c : Units()[u])
+          if (b_.start[c] & Bit(digit)) b_.clash.push_back(2 * Index(c, digit));
+      } else if (places == 1 && (rules_.dynamic || before == 2)) {
+        True(Index(last, digit), fact);
+      }
+    }
+  }
+
+  void Place(int candidate) {
+    const int cell = CellOf(candidate), digit = DigitOf(candidate);
+    if (b_.grid[cell]) return;
+    b_.grid[cell] = static_cast<uint8_t>(digit);
+    for (int u : UnitsOf(cell)) b_.has[u] |= Bit(digit);
+    const int fact = 2 * candidate + 1;
+    for (unsigned ds = b_.open[cell] & ~Bit(digit); ds; ds &= ds - 1)
+      False(Index(cell, Low(ds)), fact);
+    for (int p : Peers()[cell]) False(Index(p, digit), fact);
+    b_.open[cell] = 0;
+  }
+
+  void Drain() {
+    while (!Clashed() && b_.head < b_.tail) Place(b_.queue[b_.head++]);
+  }
+
+  // Removes the candidates whose assumption, one level down, clashes, and
+  // goes on with what that opens, until nothing more goes or the branch
+  // clashes itself.
+  void Deepen() {
+    TBranch inner;
+    const TRules down{rules_.origin, true, rules_.level - 1, rules_.budget};
+    for (bool changed = true; changed && !Clashed();) {
+      changed = false;
+      for (int c = 0; c < 81 && !Clashed(); ++c)
+        for (unsigned ds = b_.open[c]; ds && !Clashed(); ds &= ds - 1) {
+          if (*rules_.budget <= 0) return;
+          const int candidate = Index(c, Low(ds));
+          if (!(b_.open[c] & Bit(Low(ds)))) continue;
+          TFollow(inner, down).Run(b_.open, b_.grid, candidate);
+          if (inner.clash.empty()) continue;
+          False(candidate, 2 * b_.premise + 1);
+          Drain();
+          changed = true;
+        }
+    }
+  }
+
+  TBranch& b_;
+  const TRules& rules_;
+};
+
+// The facts from the premise to fact, premise first.
+TChain ChainTo(const TBranch& b, int fact) {
+  std::vector<int> facts;
+  for (int f = fact; f >= 0; f = b.parent[f]) facts.push_back(f);
+  std::reverse(facts.begin(), facts.end());
+  TChain chain;
+  for (size_t i = 0; i < facts.size(); ++i) {
+    const int candidate = facts[i] / 2;
+    const bool isTrue = facts[i] & 1;
+    chain.push_back({CellOf(candidate), DigitOf(candidate), i == 0 ? !isTrue : isTrue, {}});
+  }
+  return chain;
+}
+
+int CostOf(const TBranch& b) {
+  int cost = 0;
+  for (int f : b.clash) cost += b.depth[f];
+  return cost;
+}
+
+// Every open candidate's branch, by candidate number.
+struct TAllBranches {
+  std::vector<TBranch> branches;
+  std::array<int, 729> at;  // where each candidate's branch is, or -1
+};
+
+TAllBranches FollowAll(const TCandidates& k, const TRules& rules) {
+  TAllBranches all;
+  all.at.fill(-1);
+  int open = 0;
+  for (int c = 0; c < 81; ++c) open += std::popcount(k.open[c]);
+  all.branches.resize(open);
+  int i = 0;
+  for (int c = 0; c < 81; ++c)
+    for (unsigned ds = k.open[c]; ds; ds &= ds - 1) {
+      all.at[Index(c, Low(ds))] = i;
+      TFollow(all.branches[i++], rules).Run(k.open, k.grid, Index(c, Low(ds)));
+    }
+  return all;
+}
+
+// The branch whose contradiction is told in the fewest links, if any clashes.
+const TBranch* CheapestClash(const TAllBranches& all) {
+  const TBranch* best = nullptr;
+  for (const TBranch& b : all.branches)
+    if (!b.clash.empty() && (!best || CostOf(b) < CostOf(*best))) best = &b;
+  return best;
+}
+
+// A premise that clashes goes: each branch ends in one of the facts that
+// cannot all hold.
+TStep ClashStep(const TBranch& b, TTechnique technique) {
+  const int premise = b.premise;
+  TStep step{technique,
+             {},
+             {CellOf(premise)},
+             Bit(DigitOf(premise)),
+             {{CellOf(premise), DigitOf(premise)}}};
+  for (int f : b.clash) {
+    step.branches.push_back(ChainTo(b, f));
+    const int cell = CellOf(f / 2);
+    if (std::find(step.pattern.begin(), step.pattern.end(), cell) == step.pattern.end())
+      step.pattern.push_back(cell);
+  }
+  return step;
+}
+
+// Premises of which one must be true (a cell's candidates, a digit's places
+// in a unit), and the fact all their branches share that costs the fewest
+// links between them.
+struct TCommon {
+  int cost = INT_MAX;
+  int fact = -1;
+  std::vector<int> premises;
+  int unit = -1;
+};
+
+void Share(const TAllBranches& all, const std::vector<int>& premises, int unit, TCommon& best) {
+  TMarks yes = ~TMarks(), no = ~TMarks();
+  for (int p : premises) {
+    const TBranch& b = all.branches[all.at[p]];
+    if (!b.clash.empty()) return;
+    yes &= b.yes;
+    no &= b.no;
+  }
+  for (int truth = 0; truth < 2; ++truth) {
+    const TMarks& marks = truth ? yes : no;
+    if (marks.none()) continue;
+    for (int i = 0; i < 729; ++i) {
+      if (!marks[i]) continue;
+      int cost = 0;
+      for (int p : premises) cost += all.branches[all.at[p]].depth[2 * i + truth];
+      if (cost < best.cost) best = {cost, 2 * i + truth, premises, unit};
+    }
+  }
+}
+
+void CellsShare(const TCandidates& k, const TAllBranches& all, TCommon& best) {
+  for (int c = 0; c < 81; ++c) {
+    if (std::popcount(k.open[c]) < 2) continue;
+    std::vector<int> premises;
+    for (unsigned ds = k.open[c]; ds; ds &= ds - 1) premises.push_back(Index(c, Low(ds)));
+    Share(all, premises, -1, best);
+  }
+}
+
+void UnitsShare(const TCandidates& k, const TAllBranches& all, TCommon& best) {
+  for (int u = 0; u < 27; ++u)
+    for (int d = 1; d <= 9; ++d) {
+      std::vector<int> premises;
+      for (int c : Units()[u])
+        if (k.open[c] & Bit(d)) premises.push_back(Index(c, d));
+      if (premises.size() >= 2) Share(all, premises, u, best);
+    }
+}
+
+std::optional<TStep> StepOf(const TCandidates& k, const TAllBranches& all, const TCommon& common,
+                            TTechnique technique) {
+  if (common.fact < 0) return std::nullopt;
+  const int candidate = common.fact / 2, cell = CellOf(candidate), digit = DigitOf(candidate);
+  TStep step{technique, {}, {}, 0, {}};
+  if (common.unit >= 0) step.units.push_back(common.unit);
+  if (common.fact & 1) {
+    for (unsigned ds = k.open[cell] & ~Bit(digit); ds; ds &= ds - 1)
+      step.eliminations.push_back({cell, Low(ds)});
+  } else {
+    step.eliminations.push_back({cell, digit});
+  }
+  for (int p : common.premises) {
+    step.pattern.push_back(CellOf(p));
+    step.digits |= Bit(DigitOf(p));
+    step.branches.push_back(ChainTo(all.branches[all.at[p]], common.fact));
+  }
+  if (std::find(step.pattern.begin(), step.pattern.end(), cell) == step.pattern.end())
+    step.pattern.push_back(cell);
+  return step;
+}
+
+std::optional<TStep> Forcing(const TCandidates& k, bool cells) {
+  long budget = LONG_MAX;
+  const TAllBranches all = FollowAll(k, {&k, false, 1, &budget});
+  TCommon best;
+  if (cells)
+    CellsShare(k, all, best);
+  else
+    UnitsShare(k, all, best);
+  return StepOf(k, all, best, cells ? tqCellForcing : tqUnitForcing);
+}
+
+// A solution's digits where the board has exactly one, else none.
+std::optional<TPuzzle> OnlySolution(const TPuzzle& grid) {
+  std::vector<TPuzzle> solutions;
+  if (CountSolutions(grid, 2, &solutions) != 1) return std::nullopt;
+  return solutions[0];
+}
+
+}  // namespace
+
+std::optional<TStep> FindXChain(const TCandidates& k) {
+  std::optional<TStep> best;
+  for (int d = 1; d <= 9; ++d) {
+    std::optional<TStep> step = ShortestChain(Build(k, TLinks::kOneDigit, d), tqXChain);
+    if (step && (!best || step->chain.size() < best->chain.size())) best = std::move(step);
+  }
+  return best;
+}
+
+std::optional<TStep> FindXYChain(const TCandidates& k) {
+  return ShortestChain(Build(k, TLinks::kBivalue, 0), tqXYChain);
+}
+
+std::optional<TStep> FindAlternatingChain(const TCandidates& k) {
+  return ShortestChain(Build(k, TLinks::kAll, 0), tqAlternatingChain);
+}
+
+std::optional<TStep> FindCellForcing(const TCandidates& k) {
+  return Forcing(k, true);
+}
+
+std::optional<TStep> FindUnitForcing(const TCandidates& k) {
+  return Forcing(k, false);
+}
+
+std::optional<TStep> FindNishio(const TCandidates& k) {
+  long budget = LONG_MAX;
+  const TAllBranches all = FollowAll(k, {&k, false, 1, &budget});
+  const TBranch* clash = CheapestClash(all);
+  if (!clash) return std::nullopt;
+  return ClashStep(*clash, tqNishio);
+}
+
+std::optional<TStep> FindDynamicForcing(const TCandidates& k) {
+  long budget = LONG_MAX;
+  const TAllBranches all = FollowAll(k, {&k, true, 1, &budget});
+  const TBranch* clash = CheapestClash(all);
+  TCommon common;
+  CellsShare(k, all, common);
+  UnitsShare(k, all, common);
+  if (clash && (common.fact < 0 || CostOf(*clash) <= common.cost))
+    return ClashStep(*clash, tqDynamicForcing);
+  if (common.fact >= 0) return StepOf(k, all, common, tqDynamicForcing);
+
+  // Deeper: only an assumption that is wrong can clash, so with the one
+  // solution known only its wrong candidates are tried, those whose branch
+  // reached furthest first. Without one solution the search has a budget.
+  const std::optional<TPuzzle> solution = OnlySolution(k.grid);
+  std::vector<int> premises;
+  for (int c = 0; c < 81; ++c)
+    for (unsigned ds = k.open[c]; ds; ds &= ds - 1)
+      if (!solution || (*solution)[c] != Low(ds)) premises.push_back(Index(c, Low(ds)));
+  std::stable_sort(premises.begin(), premises.end(), [&all](int a, int b) {
+    return all.branches[all.at[a]].no.count() > all.branches[all.at[b]].no.count();
+  });
+  budget = solution ? LONG_MAX : 4000;
+  int empty = 0;
+  for (uint8_t v : k.grid) empty += v == 0;
+  TBranch branch;
+  for (int level = 2; level <= empty + 1 && budget > 0; ++level)
+    for (int p : premises) {
+      TFollow(branch, {&k, true, level, &budget}).Run(k.open, k.grid, p);
+      if (!branch.clash.empty()) return ClashStep(branch, tqDynamicForcing);
+    }
+  return std::nullopt;
+}
