@@ -1,6 +1,10 @@
 // The deal's loop. Reseeding again inside it would read the same millisecond
-// and repeat the draw just thrown away, so only the first draw reseeds.
+// and repeat the draw just thrown away, so only the first draw reseeds. A
+// draw is graded only as far as its level needs: the solve stops at the
+// first step the level cannot take.
 #include "deal.h"
+
+#include <algorithm>
 
 #include "board.h"
 #include "generator.h"
@@ -13,13 +17,45 @@ namespace {
 // draws): a source that never yields a fit cannot hang the game.
 constexpr int kMostDraws = 100000;
 
+// "Trudna" deals a puzzle that needs nets only when this many draws in a row
+// gave none it could take without them.
+constexpr int kNetsAfter = 5000;
+
+TGrade MostOf(int level) {
+  return level == 1 ? grSingles : level == 2 ? grFishWings : grForcing;
+}
+
+// The grade of a puzzle of one solution, solving with the easiest step at
+// every turn, or grSeveral as soon as a step is harder than most or is a net
+// where nets are not wanted.
+TPuzzleGrade GradeWithin(const TPuzzle& givens, TGrade most, bool nets) {
+  TCandidates k = TCandidates::Of(givens);
+  TPuzzleGrade rated{grSingles, 0};
+  for (int open = int(std::count(givens.begin(), givens.end(), 0)); open > 0;) {
+    std::optional<TStep> step = FindSingle(k);
+    if (!step) step = FindElimination(k);
+    if (!step) return {};
+    if (GradeOfTechnique(step->technique) > most || (!nets && step->technique == tqDynamicForcing))
+      return {};
+    rated.grade = std::max(rated.grade, GradeOfTechnique(step->technique));
+    rated.rating = std::max(rated.rating, RatingOfTechnique(step->technique));
+    if (step->eliminations.empty()) {
+      k.Place(step->cell, step->digit);
+      --open;
+    } else {
+      k.Apply(step->eliminations);
+    }
+  }
+  return rated;
+}
+
 }  // namespace
 
 bool SuitsLevel(int level, TGrade grade) {
   switch (level) {
     case 1: return grade == grSingles;
-    case 2: return grade <= grFishWings;
-    default: return grade >= grPairs && grade <= grForcing;
+    case 2: return grade == grPairs || grade == grFishWings;
+    default: return grade == grChains || grade == grForcing;
   }
 }
 
@@ -37,7 +73,11 @@ TDealt DealPuzzle(int level) {
   TDealt dealt{1, grSeveral};
   for (;; ++dealt.draws) {
     const TPuzzle givens = GivensUnderMask();
-    dealt.grade = CountSolutions(givens, 2) == 1 ? GradeOf(givens) : grSeveral;
+    const TPuzzleGrade rated = CountSolutions(givens, 2) == 1
+                                   ? GradeWithin(givens, MostOf(level), dealt.draws > kNetsAfter)
+                                   : TPuzzleGrade{};
+    dealt.grade = rated.grade;
+    dealt.rating = rated.rating;
     if (SuitsLevel(level, dealt.grade) || dealt.draws >= kMostDraws) break;
     DrawSolution();
     DrawMask(level);
