@@ -1,20 +1,20 @@
 // The solver against qqwing on the same puzzles, in the same run, each
 // puzzle timed on its own so the table can give medians and the 99th
 // percentile: counting solutions up to two (ours, qqwing's limited count),
-// qqwing's solving, and the hint as H asks for it (the count, then the next
-// step) at every state of the board on the way to the solution.
+// qqwing's solving, the puzzle's grade (RateOf, a lock's check), and the hint
+// as H asks for it (the count, then the next step) at every state of the
+// board on the way to the solution, forcing steps included.
 //
 // Sets: the famous hardest puzzles and 17-clue puzzles of the published lists
 // (bench/hard_puzzles.txt), and qqwing's own puzzles at its four difficulties
 // (tests/oracle/qqwing_*.txt). Prints one table in Markdown.
 //   solver_times [PUZZLES_PER_SET]   (default 2000; the hard set is whole)
-#include <qqwing.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <qqwing.hpp>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,7 @@ std::vector<int> Cells(const TPuzzle& p) {
 volatile int sink;
 
 void Row(const char* name, const std::vector<TPuzzle>& puzzles) {
-  std::vector<double> ours, theirs, solve, hint;
+  std::vector<double> ours, theirs, solve, hint, grade;
   for (const TPuzzle& p : puzzles) {
     std::vector<int> cells = Cells(p);
     ours.push_back(Micros([&] { sink = CountSolutions(p, 2); }));
@@ -82,6 +82,7 @@ void Row(const char* name, const std::vector<TPuzzle>& puzzles) {
       board.setPuzzle(cells.data());
       sink = board.solve();
     }));
+    grade.push_back(Micros([&] { sink = RateOf(p).rating; }));
     // Hint after hint to the end, or to where no technique applies, whose
     // hint (a count alone) is timed too.
     TPuzzle board = p;
@@ -96,10 +97,11 @@ void Row(const char* name, const std::vector<TPuzzle>& puzzles) {
     }
   }
   const double ourMedian = Quantile(ours, 0.5), theirMedian = Quantile(theirs, 0.5);
-  std::printf("| %s | %zu | %.1f | %.1f | %.1f× | %.1f | %.1f | %.1f | %.1f | %.1f |\n", name,
-              puzzles.size(), ourMedian, theirMedian, theirMedian / ourMedian,
-              Quantile(ours, 0.99), Quantile(solve, 0.5), Quantile(hint, 0.5),
-              Quantile(hint, 0.99), Quantile(hint, 1.0));
+  std::printf(
+      "| %s | %zu | %.1f | %.1f | %.1f× | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n", name,
+      puzzles.size(), ourMedian, theirMedian, theirMedian / ourMedian, Quantile(ours, 0.99),
+      Quantile(solve, 0.5), Quantile(hint, 0.5), Quantile(hint, 0.99), Quantile(hint, 1.0),
+      Quantile(grade, 0.5) / 1000, Quantile(grade, 0.99) / 1000);
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
   std::printf(
       "| set | puzzles | count, ours (µs, median) | count, qqwing (µs, median) | qqwing / ours | "
       "count, ours (µs, p99) | qqwing solve (µs, median) | hint (µs, median) | hint (µs, p99) | "
-      "hint (µs, max) |\n|---|---|---|---|---|---|---|---|---|---|\n");
+      "hint (µs, max) | grade (ms, median) | grade (ms, p99) |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   Row("hardest and 17-clue", Read(LOMIZA_BENCH_DIR "/hard_puzzles.txt", 1000));
   for (const char* difficulty : {"simple", "easy", "intermediate", "expert"})
     Row((std::string("qqwing ") + difficulty).c_str(),
