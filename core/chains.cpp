@@ -230,7 +230,6 @@ struct TRules {
   const TCandidates* origin;
   bool dynamic;
   int level;
-  long* budget;  // branches left to follow; a search that runs out stops short
 };
 
 struct TBranch {
@@ -263,7 +262,6 @@ class TFollow {
     b_.head = b_.tail = 0;
     b_.clash.clear();
     b_.premise = premise;
-    --*rules_.budget;
     True(premise, -1);
     Drain();
     if (rules_.level > 1) Deepen();
@@ -348,12 +346,11 @@ class TFollow {
   // clashes itself.
   void Deepen() {
     TBranch inner;
-    const TRules down{rules_.origin, true, rules_.level - 1, rules_.budget};
+    const TRules down{rules_.origin, true, rules_.level - 1};
     for (bool changed = true; changed && !Clashed();) {
       changed = false;
       for (int c = 0; c < 81 && !Clashed(); ++c)
         for (unsigned ds = b_.open[c]; ds && !Clashed(); ds &= ds - 1) {
-          if (*rules_.budget <= 0) return;
           const int candidate = Index(c, Low(ds));
           if (!(b_.open[c] & Bit(Low(ds)))) continue;
           TFollow(inner, down).Run(b_.open, b_.grid, candidate);
@@ -508,8 +505,7 @@ std::optional<TStep> StepOf(const TCandidates& k, const TAllBranches& all, const
 }
 
 std::optional<TStep> Forcing(const TCandidates& k, bool cells) {
-  long budget = LONG_MAX;
-  const TAllBranches all = FollowAll(k, {&k, false, 1, &budget});
+  const TAllBranches all = FollowAll(k, {&k, false, 1});
   TCommon best;
   if (cells)
     CellsShare(k, all, best);
@@ -553,16 +549,14 @@ std::optional<TStep> FindUnitForcing(const TCandidates& k) {
 }
 
 std::optional<TStep> FindNishio(const TCandidates& k) {
-  long budget = LONG_MAX;
-  const TAllBranches all = FollowAll(k, {&k, false, 1, &budget});
+  const TAllBranches all = FollowAll(k, {&k, false, 1});
   const TBranch* clash = CheapestClash(all);
   if (!clash) return std::nullopt;
   return ClashStep(*clash, tqNishio);
 }
 
 std::optional<TStep> FindDynamicForcing(const TCandidates& k) {
-  long budget = LONG_MAX;
-  const TAllBranches all = FollowAll(k, {&k, true, 1, &budget});
+  const TAllBranches all = FollowAll(k, {&k, true, 1});
   const TBranch* clash = CheapestClash(all);
   TCommon common;
   CellsShare(k, all, common);
@@ -573,22 +567,23 @@ std::optional<TStep> FindDynamicForcing(const TCandidates& k) {
 
   // Deeper: only an assumption that is wrong can clash, so with the one
   // solution known only its wrong candidates are tried, those whose branch
-  // reached furthest first. Without one solution the search has a budget.
+  // reached furthest first. A board of several solutions goes no deeper:
+  // there a net may find nothing to decide at any depth.
   const std::optional<TPuzzle> solution = OnlySolution(k.grid);
+  if (!solution) return std::nullopt;
   std::vector<int> premises;
   for (int c = 0; c < 81; ++c)
     for (unsigned ds = k.open[c]; ds; ds &= ds - 1)
-      if (!solution || (*solution)[c] != Low(ds)) premises.push_back(Index(c, Low(ds)));
+      if ((*solution)[c] != Low(ds)) premises.push_back(Index(c, Low(ds)));
   std::stable_sort(premises.begin(), premises.end(), [&all](int a, int b) {
     return all.branches[all.at[a]].no.count() > all.branches[all.at[b]].no.count();
   });
-  budget = solution ? LONG_MAX : 4000;
   int empty = 0;
   for (uint8_t v : k.grid) empty += v == 0;
   TBranch branch;
-  for (int level = 2; level <= empty + 1 && budget > 0; ++level)
+  for (int level = 2; level <= empty + 1; ++level)
     for (int p : premises) {
-      TFollow(branch, {&k, true, level, &budget}).Run(k.open, k.grid, p);
+      TFollow(branch, {&k, true, level}).Run(k.open, k.grid, p);
       if (!branch.clash.empty()) return ClashStep(branch, tqDynamicForcing);
     }
   return std::nullopt;
