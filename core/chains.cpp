@@ -13,6 +13,7 @@
 #include <bit>
 #include <bitset>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -60,13 +61,6 @@ const std::array<TCells, 27>& UnitCells() {
   return units;
 }
 
-std::vector<int> CellList(const TCells& cells) {
-  std::vector<int> out;
-  for (int c = 0; c < 81; ++c)
-    if (cells[c]) out.push_back(c);
-  return out;
-}
-
 std::vector<TElimination> EliminationsOf(const TMarks& marks) {
   std::vector<TElimination> out;
   for (int i = 0; i < 729; ++i)
@@ -91,14 +85,33 @@ struct TGraph {
   std::vector<TMarks> kills;             // the candidates false when the node is true
 };
 
+// Whether the table has anything a strong link could come from: a cell of
+// two candidates, or a digit with few enough places in a unit that two nodes
+// (two cells, a cell and a group, two groups) could hold them all.
+bool MayLinkStrongly(const TCandidates& k, TLinks links, int onlyDigit) {
+  if (links != TLinks::kOneDigit)
+    for (int c = 0; c < 81; ++c)
+      if (std::popcount(k.open[c]) == 2) return true;
+  if (links == TLinks::kBivalue) return false;
+  for (int u = 0; u < 27; ++u)
+    for (int d = 1; d <= 9; ++d) {
+      if (links == TLinks::kOneDigit && d != onlyDigit) continue;
+      int places = 0;
+      for (int c : Units()[u]) places += (k.open[c] & Bit(d)) != 0;
+      if (places >= 2 && places <= (links == TLinks::kOneDigit ? 2 : 6)) return true;
+    }
+  return false;
+}
+
 TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
   TGraph g;
+  if (!MayLinkStrongly(k, links, onlyDigit)) return g;
   std::array<TCells, 10> with{};  // the cells where each digit is open
   for (int c = 0; c < 81; ++c)
     for (int d = 1; d <= 9; ++d)
       if (k.open[c] & Bit(d)) with[d].set(c);
-  auto add = [&g](int digit, const TCells& cells) {
-    g.nodes.push_back({digit, cells, CellList(cells)});
+  auto add = [&g](int digit, const TCells& cells, std::vector<int> list) {
+    g.nodes.push_back({digit, cells, std::move(list)});
   };
   for (int c = 0; c < 81; ++c)
     for (unsigned ds = k.open[c]; ds; ds &= ds - 1) {
@@ -107,59 +120,79 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
       if (links == TLinks::kBivalue && std::popcount(k.open[c]) != 2) continue;
       TCells one;
       one.set(c);
-      add(d, one);
+      add(d, one, {c});
     }
   if (links == TLinks::kAll)
     for (int b = 18; b < 27; ++b)
       for (int d = 1; d <= 9; ++d)
         for (int line = 0; line < 18; ++line) {
           const TCells cells = UnitCells()[b] & UnitCells()[line] & with[d];
-          if (cells.count() >= 2) add(d, cells);
+          if (cells.count() < 2) continue;
+          std::vector<int> list;
+          for (int c : Units()[line])
+            if (cells[c]) list.push_back(c);
+          add(d, cells, std::move(list));
         }
 
   const int n = int(g.nodes.size());
   g.strong.resize(n);
   g.weak.resize(n);
   g.kills.resize(n);
-  std::array<std::vector<int>, 10> byDigit;
-  for (int i = 0; i < n; ++i) byDigit[g.nodes[i].digit].push_back(i);
-  auto link = [](std::vector<int>& list, int to) {
-    if (std::find(list.begin(), list.end(), to) == list.end()) list.push_back(to);
-  };
+  // Each node under every unit that holds it, and the single nodes by cell.
+  std::array<std::array<std::vector<int>, 10>, 27> inside;
+  std::array<std::vector<int>, 10> groups;
+  std::array<std::array<int, 10>, 81> single;
+  for (auto& digits : single) digits.fill(-1);
   for (int i = 0; i < n; ++i) {
     const TNode& node = g.nodes[i];
-    TCells seen = ~TCells();
-    for (int c : node.list) seen &= PeerCells()[c];
-    for (int c : CellList(seen & with[node.digit])) g.kills[i].set(Index(c, node.digit));
     if (node.list.size() == 1)
-      for (unsigned ds = k.open[node.list[0]] & ~Bit(node.digit); ds; ds &= ds - 1)
-        g.kills[i].set(Index(node.list[0], Low(ds)));
-    for (int j : byDigit[node.digit])
-      if (j != i && (g.nodes[j].cells & node.cells).none() && (g.nodes[j].cells & ~seen).none())
-        g.weak[i].push_back(j);
+      single[node.list[0]][node.digit] = i;
+    else
+      groups[node.digit].push_back(i);
+    for (int u : UnitsOf(node.list[0]))
+      if ((node.cells & ~UnitCells()[u]).none()) inside[u][node.digit].push_back(i);
   }
   if (links != TLinks::kBivalue)
     for (int u = 0; u < 27; ++u)
       for (int d = 1; d <= 9; ++d) {
+        const std::vector<int>& in = inside[u][d];
+        if (in.size() < 2) continue;
         const TCells places = UnitCells()[u] & with[d];
-        if (places.count() < 2) continue;
-        std::vector<int> inside;
-        for (int i : byDigit[d])
-          if ((g.nodes[i].cells & ~UnitCells()[u]).none()) inside.push_back(i);
-        for (int i : inside)
-          for (int j : inside)
+        for (int i : in)
+          for (int j : in)
             if (i != j && (g.nodes[i].cells & g.nodes[j].cells).none() &&
-                (g.nodes[i].cells | g.nodes[j].cells) == places)
-              link(g.strong[i], j);
+                (g.nodes[i].cells | g.nodes[j].cells) == places &&
+                std::find(g.strong[i].begin(), g.strong[i].end(), j) == g.strong[i].end())
+              g.strong[i].push_back(j);
       }
   if (links != TLinks::kOneDigit)
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) {
-        const TNode &a = g.nodes[i], &b = g.nodes[j];
-        if (i == j || a.list.size() != 1 || b.list.size() != 1 || a.list[0] != b.list[0]) continue;
-        if (std::popcount(k.open[a.list[0]]) == 2) link(g.strong[i], j);
-        if (links == TLinks::kAll) link(g.weak[i], j);
-      }
+    for (int c = 0; c < 81; ++c)
+      for (int a = 1; a <= 9; ++a)
+        for (int b = 1; b <= 9; ++b) {
+          const int i = single[c][a], j = single[c][b];
+          if (a == b || i < 0 || j < 0) continue;
+          if (std::popcount(k.open[c]) == 2) g.strong[i].push_back(j);
+          if (links == TLinks::kAll) g.weak[i].push_back(j);
+        }
+  // Without a strong link no chain can start.
+  if (std::all_of(g.strong.begin(), g.strong.end(), [](const auto& l) { return l.empty(); }))
+    return g;
+  for (int i = 0; i < n; ++i) {
+    const TNode& node = g.nodes[i];
+    TCells seen = ~TCells();
+    for (int c : node.list) seen &= PeerCells()[c];
+    seen &= with[node.digit];
+    for (int c : Peers()[node.list[0]]) {
+      if (!seen[c]) continue;
+      g.kills[i].set(Index(c, node.digit));
+      if (single[c][node.digit] >= 0) g.weak[i].push_back(single[c][node.digit]);
+    }
+    if (node.list.size() == 1)
+      for (unsigned ds = k.open[node.list[0]] & ~Bit(node.digit); ds; ds &= ds - 1)
+        g.kills[i].set(Index(node.list[0], Low(ds)));
+    for (int j : groups[node.digit])
+      if (j != i && (g.nodes[j].cells & ~seen).none()) g.weak[i].push_back(j);
+  }
   return g;
 }
 
@@ -179,6 +212,7 @@ std::optional<TStep> ShortestChain(const TGraph& g, TTechnique technique) {
   std::vector<int> best;  // states, start first
   TMarks bestTargets;
   for (int a = 0; a < n; ++a) {
+    if (g.strong[a].empty()) continue;
     std::fill(depth.begin(), depth.end(), -1);
     int head = 0, tail = 0;
     queue[tail++] = 2 * a;
@@ -226,17 +260,33 @@ std::optional<TStep> ShortestChain(const TGraph& g, TTechnique technique) {
 // (a cell of two candidates, a digit of two places), or with every single
 // that opens; deeper than one, each stall is broken by the candidates whose
 // own branch one level down meets a contradiction.
+// A board as a branch sees it: its candidates, its digits, the digits
+// placed in each unit and the places each digit has left in each unit.
+struct TState {
+  std::array<uint16_t, 81> open;
+  TPuzzle grid;
+  std::array<uint16_t, 27> has;
+  std::array<std::array<uint8_t, 10>, 27> places;
+};
+
+TState StateOf(const TCandidates& k) {
+  TState s{k.open, k.grid, {}, {}};
+  for (int u = 0; u < 27; ++u)
+    for (int c : Units()[u]) {
+      if (k.grid[c]) s.has[u] |= Bit(k.grid[c]);
+      for (unsigned ds = k.open[c]; ds; ds &= ds - 1) ++s.places[u][Low(ds)];
+    }
+  return s;
+}
+
 struct TRules {
-  const TCandidates* origin;
+  const TState* before;  // the origin's, for the links of the board as it was
   bool dynamic;
   int level;
 };
 
-struct TBranch {
-  std::array<uint16_t, 81> open;
+struct TBranch : TState {
   std::array<uint16_t, 81> start;
-  TPuzzle grid;
-  std::array<uint16_t, 27> has;  // the digits placed in each unit
   TMarks yes, no;
   std::array<int16_t, 1458> parent;
   std::array<uint8_t, 1458> depth;
@@ -250,13 +300,9 @@ class TFollow {
  public:
   TFollow(TBranch& b, const TRules& rules) : b_(b), rules_(rules) {}
 
-  void Run(const std::array<uint16_t, 81>& open, const TPuzzle& grid, int premise) {
-    b_.open = b_.start = open;
-    b_.grid = grid;
-    b_.has = {};
-    for (int c = 0; c < 81; ++c)
-      if (grid[c])
-        for (int u : UnitsOf(c)) b_.has[u] |= Bit(grid[c]);
+  void Run(const TState& from, int premise) {
+    static_cast<TState&>(b_) = from;
+    b_.start = from.open;
     b_.yes.reset();
     b_.no.reset();
     b_.head = b_.tail = 0;
@@ -305,22 +351,18 @@ class TFollow {
         return;
       }
       if (std::popcount(left) == 1 &&
-          (rules_.dynamic || std::popcount(rules_.origin->open[cell]) == 2))
+          (rules_.dynamic || std::popcount(rules_.before->open[cell]) == 2))
         True(Index(cell, Low(left)), fact);
     }
     for (int u : UnitsOf(cell)) {
-      if (Clashed() || (b_.has[u] & Bit(digit))) continue;
-      int places = 0, last = -1, before = 0;
-      for (int c : Units()[u]) {
-        places += (b_.open[c] & Bit(digit)) != 0;
-        if (b_.open[c] & Bit(digit)) last = c;
-        before += (rules_.origin->open[c] & Bit(digit)) != 0;
-      }
+      const int places = --b_.places[u][digit];
+      if (Clashed() || (b_.has[u] & Bit(digit)) || places > 1) continue;
       if (places == 0) {
         for (int c : Units()[u])
           if (b_.start[c] & Bit(digit)) b_.clash.push_back(2 * Index(c, digit));
-      } else if (places == 1 && (rules_.dynamic || before == 2)) {
-        True(Index(last, digit), fact);
+      } else if (rules_.dynamic || rules_.before->places[u][digit] == 2) {
+        for (int c : Units()[u])
+          if (b_.open[c] & Bit(digit)) True(Index(c, digit), fact);
       }
     }
   }
@@ -346,14 +388,14 @@ class TFollow {
   // clashes itself.
   void Deepen() {
     TBranch inner;
-    const TRules down{rules_.origin, true, rules_.level - 1};
+    const TRules down{rules_.before, true, rules_.level - 1};
     for (bool changed = true; changed && !Clashed();) {
       changed = false;
       for (int c = 0; c < 81 && !Clashed(); ++c)
         for (unsigned ds = b_.open[c]; ds && !Clashed(); ds &= ds - 1) {
           const int candidate = Index(c, Low(ds));
           if (!(b_.open[c] & Bit(Low(ds)))) continue;
-          TFollow(inner, down).Run(b_.open, b_.grid, candidate);
+          TFollow(inner, down).Run(b_, candidate);
           if (inner.clash.empty()) continue;
           False(candidate, 2 * b_.premise + 1);
           Drain();
@@ -386,32 +428,65 @@ int CostOf(const TBranch& b) {
   return cost;
 }
 
-// Every open candidate's branch, by candidate number.
+// Every open candidate's branch, by candidate number, for the table they
+// were followed on.
 struct TAllBranches {
-  std::vector<TBranch> branches;
+  std::array<uint16_t, 81> open{};
+  TPuzzle grid{};
+  bool followed = false;
+  std::unique_ptr<TBranch[]> branches = std::make_unique_for_overwrite<TBranch[]>(729);
   std::array<int, 729> at;  // where each candidate's branch is, or -1
+  int count = 0;
 };
 
-TAllBranches FollowAll(const TCandidates& k, const TRules& rules) {
-  TAllBranches all;
+// Whether an assumption could lead anywhere beyond its own peers: a single
+// opens in a branch only from a cell of two candidates, or from a digit with
+// at most four places in a unit (a premise sees three of them at most, and
+// the first single needs all but one seen). Without either, no branch meets
+// a single or a contradiction, and what every branch of a cell or a unit
+// shares is what locked candidates remove.
+bool Stirs(const TCandidates& k) {
+  for (int c = 0; c < 81; ++c)
+    if (std::popcount(k.open[c]) == 2) return true;
+  for (int u = 0; u < 27; ++u)
+    for (int d = 1; d <= 9; ++d) {
+      int places = 0;
+      for (int c : Units()[u]) places += (k.open[c] & Bit(d)) != 0;
+      if (places >= 1 && places <= 4) return true;
+    }
+  return false;
+}
+
+// The branches of every candidate along the board's links or with singles.
+// Cell and unit forcing and contradiction ask in turn about the same table,
+// so the last table's branches are kept for each kind.
+const TAllBranches& FollowAll(const TCandidates& k, bool dynamic) {
+  thread_local TAllBranches kept[2];
+  TAllBranches& all = kept[dynamic];
+  if (all.followed && all.open == k.open && all.grid == k.grid) return all;
+  all.open = k.open;
+  all.grid = k.grid;
+  all.followed = true;
   all.at.fill(-1);
-  int open = 0;
-  for (int c = 0; c < 81; ++c) open += std::popcount(k.open[c]);
-  all.branches.resize(open);
+  const TState state = StateOf(k);
+  const TRules rules{&state, dynamic, 1};
   int i = 0;
   for (int c = 0; c < 81; ++c)
     for (unsigned ds = k.open[c]; ds; ds &= ds - 1) {
       all.at[Index(c, Low(ds))] = i;
-      TFollow(all.branches[i++], rules).Run(k.open, k.grid, Index(c, Low(ds)));
+      TFollow(all.branches[i++], rules).Run(state, Index(c, Low(ds)));
     }
+  all.count = i;
   return all;
 }
 
 // The branch whose contradiction is told in the fewest links, if any clashes.
 const TBranch* CheapestClash(const TAllBranches& all) {
   const TBranch* best = nullptr;
-  for (const TBranch& b : all.branches)
+  for (int i = 0; i < all.count; ++i) {
+    const TBranch& b = all.branches[i];
     if (!b.clash.empty() && (!best || CostOf(b) < CostOf(*best))) best = &b;
+  }
   return best;
 }
 
@@ -450,6 +525,7 @@ void Share(const TAllBranches& all, const std::vector<int>& premises, int unit, 
     if (!b.clash.empty()) return;
     yes &= b.yes;
     no &= b.no;
+    if (yes.none() && no.none()) return;
   }
   for (int truth = 0; truth < 2; ++truth) {
     const TMarks& marks = truth ? yes : no;
@@ -505,7 +581,8 @@ std::optional<TStep> StepOf(const TCandidates& k, const TAllBranches& all, const
 }
 
 std::optional<TStep> Forcing(const TCandidates& k, bool cells) {
-  const TAllBranches all = FollowAll(k, {&k, false, 1});
+  if (!Stirs(k)) return std::nullopt;
+  const TAllBranches& all = FollowAll(k, false);
   TCommon best;
   if (cells)
     CellsShare(k, all, best);
@@ -549,14 +626,17 @@ std::optional<TStep> FindUnitForcing(const TCandidates& k) {
 }
 
 std::optional<TStep> FindNishio(const TCandidates& k) {
-  const TAllBranches all = FollowAll(k, {&k, false, 1});
+  if (!Stirs(k)) return std::nullopt;
+  const TAllBranches& all = FollowAll(k, false);
   const TBranch* clash = CheapestClash(all);
   if (!clash) return std::nullopt;
   return ClashStep(*clash, tqNishio);
 }
 
 std::optional<TStep> FindDynamicForcing(const TCandidates& k) {
-  const TAllBranches all = FollowAll(k, {&k, true, 1});
+  const std::optional<TPuzzle> solution = OnlySolution(k.grid);
+  if (!solution && !Stirs(k)) return std::nullopt;
+  const TAllBranches& all = FollowAll(k, true);
   const TBranch* clash = CheapestClash(all);
   TCommon common;
   CellsShare(k, all, common);
@@ -569,7 +649,6 @@ std::optional<TStep> FindDynamicForcing(const TCandidates& k) {
   // solution known only its wrong candidates are tried, those whose branch
   // reached furthest first. A board of several solutions goes no deeper:
   // there a net may find nothing to decide at any depth.
-  const std::optional<TPuzzle> solution = OnlySolution(k.grid);
   if (!solution) return std::nullopt;
   std::vector<int> premises;
   for (int c = 0; c < 81; ++c)
@@ -581,9 +660,10 @@ std::optional<TStep> FindDynamicForcing(const TCandidates& k) {
   int empty = 0;
   for (uint8_t v : k.grid) empty += v == 0;
   TBranch branch;
+  const TState state = StateOf(k);
   for (int level = 2; level <= empty + 1; ++level)
     for (int p : premises) {
-      TFollow(branch, {&k, true, level}).Run(k.open, k.grid, p);
+      TFollow(branch, {&state, true, level}).Run(state, p);
       if (!branch.clash.empty()) return ClashStep(branch, tqDynamicForcing);
     }
   return std::nullopt;
