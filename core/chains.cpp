@@ -177,7 +177,12 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
   // Without a strong link no chain can start.
   if (std::all_of(g.strong.begin(), g.strong.end(), [](const auto& l) { return l.empty(); }))
     return g;
+  // Links alternate, so a node with no strong link is on no chain: only the
+  // others get their weak links and what they kill.
+  const auto linked = [&g](int j) { return !g.strong[j].empty(); };
   for (int i = 0; i < n; ++i) {
+    std::erase_if(g.weak[i], [&](int j) { return !linked(j); });
+    if (!linked(i)) continue;
     const TNode& node = g.nodes[i];
     TCells seen = ~TCells();
     for (int c : node.list) seen &= PeerCells()[c];
@@ -185,13 +190,14 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
     for (int c : Peers()[node.list[0]]) {
       if (!seen[c]) continue;
       g.kills[i].set(Index(c, node.digit));
-      if (single[c][node.digit] >= 0) g.weak[i].push_back(single[c][node.digit]);
+      const int j = single[c][node.digit];
+      if (j >= 0 && linked(j)) g.weak[i].push_back(j);
     }
     if (node.list.size() == 1)
       for (unsigned ds = k.open[node.list[0]] & ~Bit(node.digit); ds; ds &= ds - 1)
         g.kills[i].set(Index(node.list[0], Low(ds)));
     for (int j : groups[node.digit])
-      if (j != i && (g.nodes[j].cells & ~seen).none()) g.weak[i].push_back(j);
+      if (j != i && linked(j) && (g.nodes[j].cells & ~seen).none()) g.weak[i].push_back(j);
   }
   return g;
 }
