@@ -68,6 +68,38 @@ std::vector<TElimination> EliminationsOf(const TMarks& marks) {
   return out;
 }
 
+// The grid's solutions, up to two, for the last grid asked about: the
+// forcing finders ask in turn about the same board.
+const std::vector<TPuzzle>& SolutionsOf(const TPuzzle& grid) {
+  thread_local TPuzzle last{};
+  thread_local std::vector<TPuzzle> solutions;
+  thread_local bool counted = false;
+  if (!counted || last != grid) {
+    solutions.clear();
+    CountSolutions(grid, 2, &solutions);
+    last = grid;
+    counted = true;
+  }
+  return solutions;
+}
+
+// A solution's digits where the board has exactly one, else none.
+std::optional<TPuzzle> OnlySolution(const TPuzzle& grid) {
+  const std::vector<TPuzzle>& solutions = SolutionsOf(grid);
+  if (solutions.size() != 1) return std::nullopt;
+  return solutions[0];
+}
+
+// Whether the steps past the patterns are worth a search here. On a board
+// whose digits leave several solutions they mostly prove, one by one,
+// candidates that no solution has, round after round, and the hint says
+// there that the board has several solutions; a table with no digits at all
+// is a pattern to reason on as it stands.
+bool WorthSearching(const TCandidates& k) {
+  if (std::all_of(k.grid.begin(), k.grid.end(), [](uint8_t v) { return v == 0; })) return true;
+  return SolutionsOf(k.grid).size() == 1;
+}
+
 // --- the link graph ---
 
 enum class TLinks { kOneDigit, kBivalue, kAll };
@@ -587,7 +619,7 @@ std::optional<TStep> StepOf(const TCandidates& k, const TAllBranches& all, const
 }
 
 std::optional<TStep> Forcing(const TCandidates& k, bool cells) {
-  if (!Stirs(k)) return std::nullopt;
+  if (!Stirs(k) || !WorthSearching(k)) return std::nullopt;
   const TAllBranches& all = FollowAll(k, false);
   TCommon best;
   if (cells)
@@ -598,15 +630,11 @@ std::optional<TStep> Forcing(const TCandidates& k, bool cells) {
 }
 
 // A solution's digits where the board has exactly one, else none.
-std::optional<TPuzzle> OnlySolution(const TPuzzle& grid) {
-  std::vector<TPuzzle> solutions;
-  if (CountSolutions(grid, 2, &solutions) != 1) return std::nullopt;
-  return solutions[0];
-}
 
 }  // namespace
 
 std::optional<TStep> FindXChain(const TCandidates& k) {
+  if (!WorthSearching(k)) return std::nullopt;
   std::optional<TStep> best;
   for (int d = 1; d <= 9; ++d) {
     std::optional<TStep> step = ShortestChain(Build(k, TLinks::kOneDigit, d), tqXChain);
@@ -616,10 +644,12 @@ std::optional<TStep> FindXChain(const TCandidates& k) {
 }
 
 std::optional<TStep> FindXYChain(const TCandidates& k) {
+  if (!WorthSearching(k)) return std::nullopt;
   return ShortestChain(Build(k, TLinks::kBivalue, 0), tqXYChain);
 }
 
 std::optional<TStep> FindAlternatingChain(const TCandidates& k) {
+  if (!WorthSearching(k)) return std::nullopt;
   return ShortestChain(Build(k, TLinks::kAll, 0), tqAlternatingChain);
 }
 
@@ -632,7 +662,7 @@ std::optional<TStep> FindUnitForcing(const TCandidates& k) {
 }
 
 std::optional<TStep> FindNishio(const TCandidates& k) {
-  if (!Stirs(k)) return std::nullopt;
+  if (!Stirs(k) || !WorthSearching(k)) return std::nullopt;
   const TAllBranches& all = FollowAll(k, false);
   const TBranch* clash = CheapestClash(all);
   if (!clash) return std::nullopt;
@@ -640,6 +670,7 @@ std::optional<TStep> FindNishio(const TCandidates& k) {
 }
 
 std::optional<TStep> FindDynamicForcing(const TCandidates& k) {
+  if (!WorthSearching(k)) return std::nullopt;
   const std::optional<TPuzzle> solution = OnlySolution(k.grid);
   if (!solution && !Stirs(k)) return std::nullopt;
   const TAllBranches& all = FollowAll(k, true);
