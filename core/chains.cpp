@@ -14,6 +14,7 @@
 #include <bitset>
 #include <climits>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -107,14 +108,37 @@ enum class TLinks { kOneDigit, kBivalue, kAll };
 struct TNode {
   int digit;
   TCells cells;
-  std::vector<int> list;  // the cells in rising order
+  std::array<uint8_t, 3> list;  // the cells in rising order
+  int size;
 };
+
+// Links as one list per node, all in one array: node i's are at
+// [at[i], at[i + 1]).
+struct TLinkList {
+  std::vector<int> at, to;
+  int Count(int i) const { return at[i + 1] - at[i]; }
+  std::span<const int> Of(int i) const { return {to.data() + at[i], to.data() + at[i + 1]}; }
+};
+
+// Pairs (from, to) as link lists over n nodes.
+TLinkList ListOf(std::vector<std::pair<int, int>>& pairs, int n) {
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  TLinkList list{std::vector<int>(n + 1, 0), {}};
+  list.to.reserve(pairs.size());
+  for (auto [from, to] : pairs) {
+    ++list.at[from + 1];
+    list.to.push_back(to);
+  }
+  for (int i = 0; i < n; ++i) list.at[i + 1] += list.at[i];
+  return list;
+}
 
 struct TGraph {
   std::vector<TNode> nodes;
-  std::vector<std::vector<int>> strong;  // false here: true there
-  std::vector<std::vector<int>> weak;    // true here: false there
-  std::vector<TMarks> kills;             // the candidates false when the node is true
+  TLinkList strong;           // false here: true there
+  TLinkList weak;             // true here: false there
+  std::vector<TMarks> kills;  // the candidates false when the node is true
 };
 
 // Whether the table has anything a strong link could come from: a cell of
@@ -142,9 +166,7 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
   for (int c = 0; c < 81; ++c)
     for (int d = 1; d <= 9; ++d)
       if (k.open[c] & Bit(d)) with[d].set(c);
-  auto add = [&g](int digit, const TCells& cells, std::vector<int> list) {
-    g.nodes.push_back({digit, cells, std::move(list)});
-  };
+  g.nodes.reserve(729);
   for (int c = 0; c < 81; ++c)
     for (unsigned ds = k.open[c]; ds; ds &= ds - 1) {
       const int d = Low(ds);
@@ -152,7 +174,7 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
       if (links == TLinks::kBivalue && std::popcount(k.open[c]) != 2) continue;
       TCells one;
       one.set(c);
-      add(d, one, {c});
+      g.nodes.push_back({d, one, {uint8_t(c)}, 1});
     }
   if (links == TLinks::kAll)
     for (int b = 18; b < 27; ++b)
@@ -160,42 +182,39 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
         for (int line = 0; line < 18; ++line) {
           const TCells cells = UnitCells()[b] & UnitCells()[line] & with[d];
           if (cells.count() < 2) continue;
-          std::vector<int> list;
+          TNode group{d, cells, {}, 0};
           for (int c : Units()[line])
-            if (cells[c]) list.push_back(c);
-          add(d, cells, std::move(list));
+            if (cells[c]) group.list[group.size++] = uint8_t(c);
+          g.nodes.push_back(group);
         }
 
   const int n = int(g.nodes.size());
-  g.strong.resize(n);
-  g.weak.resize(n);
-  g.kills.resize(n);
-  // Each node under every unit that holds it, and the single nodes by cell.
-  std::array<std::array<std::vector<int>, 10>, 27> inside;
-  std::array<std::vector<int>, 10> groups;
+  // Each node under every unit that holds it (at most nine cells and six
+  // groups of a digit), and the single nodes by cell.
+  std::array<std::array<std::array<int16_t, 16>, 10>, 27> inside;
+  std::array<std::array<uint8_t, 10>, 27> insideCount{};
   std::array<std::array<int, 10>, 81> single;
   for (auto& digits : single) digits.fill(-1);
   for (int i = 0; i < n; ++i) {
     const TNode& node = g.nodes[i];
-    if (node.list.size() == 1)
-      single[node.list[0]][node.digit] = i;
-    else
-      groups[node.digit].push_back(i);
+    if (node.size == 1) single[node.list[0]][node.digit] = i;
     for (int u : UnitsOf(node.list[0]))
-      if ((node.cells & ~UnitCells()[u]).none()) inside[u][node.digit].push_back(i);
+      if ((node.cells & ~UnitCells()[u]).none())
+        inside[u][node.digit][insideCount[u][node.digit]++] = int16_t(i);
   }
+  std::vector<std::pair<int, int>> strong, weak;
   if (links != TLinks::kBivalue)
     for (int u = 0; u < 27; ++u)
       for (int d = 1; d <= 9; ++d) {
-        const std::vector<int>& in = inside[u][d];
-        if (in.size() < 2) continue;
+        const int count = insideCount[u][d];
+        if (count < 2) continue;
         const TCells places = UnitCells()[u] & with[d];
-        for (int i : in)
-          for (int j : in)
-            if (i != j && (g.nodes[i].cells & g.nodes[j].cells).none() &&
-                (g.nodes[i].cells | g.nodes[j].cells) == places &&
-                std::find(g.strong[i].begin(), g.strong[i].end(), j) == g.strong[i].end())
-              g.strong[i].push_back(j);
+        for (int x = 0; x < count; ++x)
+          for (int y = 0; y < count; ++y) {
+            const TNode &a = g.nodes[inside[u][d][x]], &b = g.nodes[inside[u][d][y]];
+            if (x != y && (a.cells & b.cells).none() && (a.cells | b.cells) == places)
+              strong.push_back({inside[u][d][x], inside[u][d][y]});
+          }
       }
   if (links != TLinks::kOneDigit)
     for (int c = 0; c < 81; ++c)
@@ -203,40 +222,45 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
         for (int b = 1; b <= 9; ++b) {
           const int i = single[c][a], j = single[c][b];
           if (a == b || i < 0 || j < 0) continue;
-          if (std::popcount(k.open[c]) == 2) g.strong[i].push_back(j);
-          if (links == TLinks::kAll) g.weak[i].push_back(j);
+          if (std::popcount(k.open[c]) == 2) strong.push_back({i, j});
+          if (links == TLinks::kAll) weak.push_back({i, j});
         }
-  // Without a strong link no chain can start.
-  if (std::all_of(g.strong.begin(), g.strong.end(), [](const auto& l) { return l.empty(); }))
-    return g;
-  // Links alternate, so a node with no strong link is on no chain: only the
-  // others get their weak links and what they kill.
-  const auto linked = [&g](int j) { return !g.strong[j].empty(); };
+  g.strong = ListOf(strong, n);
+  // Without a strong link no chain can start; and links alternate, so a
+  // node with no strong link is on no chain: only the others get their weak
+  // links and what they kill.
+  if (strong.empty()) return g;
+  const auto linked = [&g](int j) { return g.strong.Count(j) > 0; };
+  std::erase_if(
+      weak, [&](const std::pair<int, int>& l) { return !linked(l.first) || !linked(l.second); });
+  std::array<std::vector<int>, 10> groups;
+  for (int i = 0; i < n; ++i)
+    if (g.nodes[i].size > 1 && linked(i)) groups[g.nodes[i].digit].push_back(i);
+  g.kills.resize(n);
   for (int i = 0; i < n; ++i) {
-    std::erase_if(g.weak[i], [&](int j) { return !linked(j); });
     if (!linked(i)) continue;
     const TNode& node = g.nodes[i];
-    TCells seen = ~TCells();
-    for (int c : node.list) seen &= PeerCells()[c];
-    seen &= with[node.digit];
+    TCells seen = with[node.digit];
+    for (int x = 0; x < node.size; ++x) seen &= PeerCells()[node.list[x]];
     for (int c : Peers()[node.list[0]]) {
       if (!seen[c]) continue;
       g.kills[i].set(Index(c, node.digit));
       const int j = single[c][node.digit];
-      if (j >= 0 && linked(j)) g.weak[i].push_back(j);
+      if (j >= 0 && linked(j)) weak.push_back({i, j});
     }
-    if (node.list.size() == 1)
+    if (node.size == 1)
       for (unsigned ds = k.open[node.list[0]] & ~Bit(node.digit); ds; ds &= ds - 1)
         g.kills[i].set(Index(node.list[0], Low(ds)));
     for (int j : groups[node.digit])
-      if (j != i && linked(j) && (g.nodes[j].cells & ~seen).none()) g.weak[i].push_back(j);
+      if (j != i && (g.nodes[j].cells & ~seen).none()) weak.push_back({i, j});
   }
+  g.weak = ListOf(weak, n);
   return g;
 }
 
 TLink LinkOf(const TNode& node, bool strong) {
   return {node.list[0], node.digit, strong,
-          std::vector<int>(node.list.begin() + 1, node.list.end())};
+          std::vector<int>(node.list.begin() + 1, node.list.begin() + node.size)};
 }
 
 // The shortest chain from a node taken as false to a node it makes true,
@@ -250,7 +274,7 @@ std::optional<TStep> ShortestChain(const TGraph& g, TTechnique technique) {
   std::vector<int> best;  // states, start first
   TMarks bestTargets;
   for (int a = 0; a < n; ++a) {
-    if (g.strong[a].empty()) continue;
+    if (g.strong.Count(a) == 0) continue;
     std::fill(depth.begin(), depth.end(), -1);
     int head = 0, tail = 0;
     queue[tail++] = 2 * a;
@@ -260,7 +284,7 @@ std::optional<TStep> ShortestChain(const TGraph& g, TTechnique technique) {
       if (depth[s] + 1 >= bestLength) break;
       const int node = s / 2;
       const bool isTrue = s & 1;
-      for (int m : isTrue ? g.weak[node] : g.strong[node]) {
+      for (int m : isTrue ? g.weak.Of(node) : g.strong.Of(node)) {
         const int t = 2 * m + !isTrue;
         if (depth[t] >= 0) continue;
         depth[t] = depth[s] + 1;
@@ -285,9 +309,9 @@ std::optional<TStep> ShortestChain(const TGraph& g, TTechnique technique) {
     const TNode& node = g.nodes[best[i] / 2];
     step.chain.push_back(LinkOf(node, i == 0 || (best[i] & 1)));
     step.digits |= Bit(node.digit);
-    for (int c : node.list)
-      if (std::find(step.pattern.begin(), step.pattern.end(), c) == step.pattern.end())
-        step.pattern.push_back(c);
+    for (int x = 0; x < node.size; ++x)
+      if (std::find(step.pattern.begin(), step.pattern.end(), node.list[x]) == step.pattern.end())
+        step.pattern.push_back(node.list[x]);
   }
   return step;
 }

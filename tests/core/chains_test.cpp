@@ -127,10 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Chains,
     ::testing::Values(
         // 5 in rows 1, 4, 8 and columns 5, 8 only twice: (1,1) or (2,8) is 5,
-        // and (2,3) sees both.
+        // and (2,3) sees both; box 1 and column 2 have a third place.
         TChainCase{"XChain",
                    [] {
-                     return Only5({{1, 1}, {5, 1}, {5, 4}, {8, 4}, {8, 8}, {2, 8}, {2, 3}});
+                     return Only5(
+                         {{1, 1}, {5, 1}, {5, 4}, {8, 4}, {8, 8}, {2, 8}, {2, 3}, {3, 2}, {2, 6}});
                    },
                    FindXChain,
                    tqXChain,
