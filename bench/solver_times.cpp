@@ -40,17 +40,12 @@ std::vector<TPuzzle> Read(const std::string& path, size_t most) {
   return puzzles;
 }
 
-// Microseconds of the fastest of a few runs of work, which a scheduler's
-// hiccup does not inflate.
+// Microseconds of one run of work.
 template <typename Work>
 double Micros(const Work& work) {
-  double best = 1e300;
-  for (int run = 0; run < 3; ++run) {
-    const auto start = Clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  return best;
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
 double Quantile(std::vector<double> v, double q) {
@@ -68,20 +63,28 @@ std::vector<int> Cells(const TPuzzle& p) {
 volatile int sink;
 
 void Row(const char* name, const std::vector<TPuzzle>& puzzles) {
-  std::vector<double> ours, theirs, solve, hint, grade;
+  // Counting as a player meets it: each puzzle once a pass over the set, so
+  // no puzzle finds the caches warm from itself; its fastest of three passes
+  // is kept, which a scheduler's hiccup does not inflate.
+  const size_t n = puzzles.size();
+  std::vector<double> ours(n, 1e300), theirs(n, 1e300), solve(n, 1e300), hint, grade;
+  for (int pass = 0; pass < 3; ++pass)
+    for (size_t i = 0; i < n; ++i) {
+      std::vector<int> cells = Cells(puzzles[i]);
+      ours[i] = std::min(ours[i], Micros([&] { sink = CountSolutions(puzzles[i], 2); }));
+      theirs[i] = std::min(theirs[i], Micros([&] {
+                             qqwing::SudokuBoard board;
+                             board.setPuzzle(cells.data());
+                             sink = board.countSolutionsLimited();
+                           }));
+      solve[i] = std::min(solve[i], Micros([&] {
+                            qqwing::SudokuBoard board;
+                            board.setPuzzle(cells.data());
+                            sink = board.solve();
+                          }));
+    }
+  // The grade and the hints once each, as a lock and H ask for them.
   for (const TPuzzle& p : puzzles) {
-    std::vector<int> cells = Cells(p);
-    ours.push_back(Micros([&] { sink = CountSolutions(p, 2); }));
-    theirs.push_back(Micros([&] {
-      qqwing::SudokuBoard board;
-      board.setPuzzle(cells.data());
-      sink = board.countSolutionsLimited();
-    }));
-    solve.push_back(Micros([&] {
-      qqwing::SudokuBoard board;
-      board.setPuzzle(cells.data());
-      sink = board.solve();
-    }));
     grade.push_back(Micros([&] { sink = RateOf(p).rating; }));
     // Hint after hint to the end, or to where no technique applies, whose
     // hint (a count alone) is timed too.
