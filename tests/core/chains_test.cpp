@@ -265,7 +265,8 @@ TEST(Forcing, TheHardestPuzzlesAreSolvedHintAfterHintWithoutAGuess) {
         nets += step.technique == tqDynamicForcing;
         for (const TElimination& e : step.eliminations)
           ASSERT_NE(solutions[0][e.cell], e.digit) << "puzzle " << i << ": " << step.technique;
-        if (step.technique >= tqCellForcing) {
+        if (step.technique == tqCellForcing || step.technique == tqUnitForcing ||
+            step.technique == tqNishio || step.technique == tqDynamicForcing) {
           EXPECT_FALSE(step.branches.empty());
           for (const TChain& branch : step.branches) EXPECT_FALSE(branch.empty());
         }
