@@ -502,14 +502,14 @@ struct TAllBranches {
 };
 
 // Whether an assumption could lead anywhere beyond its own peers: a single
-// opens in a branch only from a cell of two candidates, or from a digit with
-// at most four places in a unit (a premise sees three of them at most, and
-// the first single needs all but one seen). Without either, no branch meets
-// a single or a contradiction, and what every branch of a cell or a unit
-// shares is what locked candidates remove.
+// or a contradiction opens in a branch only from a cell of two candidates or
+// fewer, or from a digit with at most four places in a unit (a premise sees
+// three of them at most, and the first single needs all but one seen).
+// Without either, no branch meets a single or a contradiction, and what
+// every branch of a cell or a unit shares is what locked candidates remove.
 bool Stirs(const TCandidates& k) {
   for (int c = 0; c < 81; ++c)
-    if (std::popcount(k.open[c]) == 2) return true;
+    if (k.open[c] && std::popcount(k.open[c]) <= 2) return true;
   for (int u = 0; u < 27; ++u)
     for (int d = 1; d <= 9; ++d) {
       int places = 0;
