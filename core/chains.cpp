@@ -5,7 +5,8 @@
 // remembering for each fact the one fact it came from, which is how the
 // branch is told again as a chain; a fact taken from a deeper assumption
 // comes from the branch's premise. Candidates are numbered cell * 9 +
-// digit - 1, a fact is a candidate twice that plus one when it is true.
+// digit - 1; a fact is twice its candidate's number, plus one when it says
+// the candidate is true.
 #include "chains.h"
 
 #include <algorithm>
