@@ -1,20 +1,20 @@
 // The solver against qqwing on the same puzzles, in the same run, each
 // puzzle timed on its own so the table can give medians and the 99th
 // percentile: counting solutions up to two (ours, qqwing's limited count),
-// qqwing's solving, and the hint as H asks for it (the count, then the next
-// step) at every state of the board on the way to the solution.
+// qqwing's solving, the puzzle's grade (RateOf, a lock's check), and the hint
+// as H asks for it (the count, then the next step) at every state of the
+// board on the way to the solution, forcing steps included.
 //
 // Sets: the famous hardest puzzles and 17-clue puzzles of the published lists
 // (bench/hard_puzzles.txt), and qqwing's own puzzles at its four difficulties
 // (tests/oracle/qqwing_*.txt). Prints one table in Markdown.
 //   solver_times [PUZZLES_PER_SET]   (default 2000; the hard set is whole)
-#include <qqwing.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <qqwing.hpp>
 #include <string>
 #include <vector>
 
@@ -40,17 +40,12 @@ std::vector<TPuzzle> Read(const std::string& path, size_t most) {
   return puzzles;
 }
 
-// Microseconds of the fastest of a few runs of work, which a scheduler's
-// hiccup does not inflate.
+// Microseconds of one run of work.
 template <typename Work>
 double Micros(const Work& work) {
-  double best = 1e300;
-  for (int run = 0; run < 3; ++run) {
-    const auto start = Clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  return best;
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
 double Quantile(std::vector<double> v, double q) {
@@ -68,20 +63,29 @@ std::vector<int> Cells(const TPuzzle& p) {
 volatile int sink;
 
 void Row(const char* name, const std::vector<TPuzzle>& puzzles) {
-  std::vector<double> ours, theirs, solve, hint;
+  // Counting as a player meets it: each puzzle once a pass over the set, so
+  // no puzzle finds the caches warm from itself; its fastest of three passes
+  // is kept, which a scheduler's hiccup does not inflate.
+  const size_t n = puzzles.size();
+  std::vector<double> ours(n, 1e300), theirs(n, 1e300), solve(n, 1e300), hint, grade;
+  for (int pass = 0; pass < 3; ++pass)
+    for (size_t i = 0; i < n; ++i) {
+      std::vector<int> cells = Cells(puzzles[i]);
+      ours[i] = std::min(ours[i], Micros([&] { sink = CountSolutions(puzzles[i], 2); }));
+      theirs[i] = std::min(theirs[i], Micros([&] {
+                             qqwing::SudokuBoard board;
+                             board.setPuzzle(cells.data());
+                             sink = board.countSolutionsLimited();
+                           }));
+      solve[i] = std::min(solve[i], Micros([&] {
+                            qqwing::SudokuBoard board;
+                            board.setPuzzle(cells.data());
+                            sink = board.solve();
+                          }));
+    }
+  // The grade and the hints once each, as a lock and H ask for them.
   for (const TPuzzle& p : puzzles) {
-    std::vector<int> cells = Cells(p);
-    ours.push_back(Micros([&] { sink = CountSolutions(p, 2); }));
-    theirs.push_back(Micros([&] {
-      qqwing::SudokuBoard board;
-      board.setPuzzle(cells.data());
-      sink = board.countSolutionsLimited();
-    }));
-    solve.push_back(Micros([&] {
-      qqwing::SudokuBoard board;
-      board.setPuzzle(cells.data());
-      sink = board.solve();
-    }));
+    grade.push_back(Micros([&] { sink = RateOf(p).rating; }));
     // Hint after hint to the end, or to where no technique applies, whose
     // hint (a count alone) is timed too.
     TPuzzle board = p;
@@ -97,10 +101,11 @@ void Row(const char* name, const std::vector<TPuzzle>& puzzles) {
     }
   }
   const double ourMedian = Quantile(ours, 0.5), theirMedian = Quantile(theirs, 0.5);
-  std::printf("| %s | %zu | %.1f | %.1f | %.1f× | %.1f | %.1f | %.1f | %.1f | %.1f |\n", name,
-              puzzles.size(), ourMedian, theirMedian, theirMedian / ourMedian,
-              Quantile(ours, 0.99), Quantile(solve, 0.5), Quantile(hint, 0.5),
-              Quantile(hint, 0.99), Quantile(hint, 1.0));
+  std::printf(
+      "| %s | %zu | %.1f | %.1f | %.1f× | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n", name,
+      puzzles.size(), ourMedian, theirMedian, theirMedian / ourMedian, Quantile(ours, 0.99),
+      Quantile(solve, 0.5), Quantile(hint, 0.5), Quantile(hint, 0.99), Quantile(hint, 1.0),
+      Quantile(grade, 0.5) / 1000, Quantile(grade, 0.99) / 1000);
 }
 
 }  // namespace
@@ -110,7 +115,8 @@ int main(int argc, char** argv) {
   std::printf(
       "| set | puzzles | count, ours (µs, median) | count, qqwing (µs, median) | qqwing / ours | "
       "count, ours (µs, p99) | qqwing solve (µs, median) | hint (µs, median) | hint (µs, p99) | "
-      "hint (µs, max) |\n|---|---|---|---|---|---|---|---|---|---|\n");
+      "hint (µs, max) | grade (ms, median) | grade (ms, p99) |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   Row("hardest and 17-clue", Read(LOMIZA_BENCH_DIR "/hard_puzzles.txt", 1000));
   for (const char* difficulty : {"simple", "easy", "intermediate", "expert"})
     Row((std::string("qqwing ") + difficulty).c_str(),

@@ -1,5 +1,7 @@
 // The deal's loop. Reseeding again inside it would read the same millisecond
-// and repeat the draw just thrown away, so only the first draw reseeds.
+// and repeat the draw just thrown away, so only the first draw reseeds. A
+// draw is graded only as far as its level needs: the solve stops at the
+// first step the level cannot take.
 #include "deal.h"
 
 #include "board.h"
@@ -13,13 +15,21 @@ namespace {
 // draws): a source that never yields a fit cannot hang the game.
 constexpr int kMostDraws = 100000;
 
+// "Trudna" deals a puzzle that needs nets only when this many draws in a row
+// gave none it could take without them.
+constexpr int kNetsAfter = 5000;
+
+TGrade MostOf(int level) {
+  return level == 1 ? grSingles : level == 2 ? grFishWings : grForcing;
+}
+
 }  // namespace
 
 bool SuitsLevel(int level, TGrade grade) {
   switch (level) {
     case 1: return grade == grSingles;
-    case 2: return grade <= grFishWings;
-    default: return grade >= grPairs && grade <= grForcing;
+    case 2: return grade == grPairs || grade == grFishWings;
+    default: return grade == grChains || grade == grForcing;
   }
 }
 
@@ -37,7 +47,11 @@ TDealt DealPuzzle(int level) {
   TDealt dealt{1, grSeveral};
   for (;; ++dealt.draws) {
     const TPuzzle givens = GivensUnderMask();
-    dealt.grade = CountSolutions(givens, 2) == 1 ? GradeOf(givens) : grSeveral;
+    const TPuzzleGrade rated = CountSolutions(givens, 2) == 1
+                                   ? RateWithin(givens, MostOf(level), dealt.draws > kNetsAfter)
+                                   : TPuzzleGrade{};
+    dealt.grade = rated.grade;
+    dealt.rating = rated.rating;
     if (SuitsLevel(level, dealt.grade) || dealt.draws >= kMostDraws) break;
     DrawSolution();
     DrawMask(level);

@@ -11,13 +11,16 @@
 #include "techniques.h"
 
 // Whether a puzzle of one solution and this grade suits the level (1..3):
-// "Łatwa" needs singles alone, "Trudniejsza" finishes by the solver's
-// techniques, "Trudna" needs more than singles, beyond the techniques too.
+// "Łatwa" needs singles alone, "Trudniejsza" more than singles (a locked
+// candidate or a pair at least) and no more than fish and wings, "Trudna"
+// chains or forcing. "Trudna" deals a puzzle that needs nets only after
+// thousands of draws without one it could take.
 bool SuitsLevel(int level, TGrade grade);
 
 struct TDealt {
   int draws;  // solutions and masks drawn, the one dealt included
   TGrade grade;
+  int rating = 0;  // the hardest step's rating (RateOf)
 };
 
 // Leaves Board as GenerateSolution and MarkGivens leave it and GivenMask as

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "chains.h"
+
 namespace {
 
 int Low(uint64_t bits) {
@@ -893,7 +895,14 @@ constexpr TTechniqueRow kTable[] = {
     Row(tqUniqueRectangle1, UniqueRectangle1, true),
     Row(tqUniqueRectangle2, UniqueRectangle2, true),
     Row(tqBugPlusOne, BugPlusOne, true),
+    Row(tqXChain, FindXChain),
+    Row(tqXYChain, FindXYChain),
+    Row(tqAlternatingChain, FindAlternatingChain),
     Row(tqAlsXz, AlsXz),
+    Row(tqCellForcing, FindCellForcing),
+    Row(tqUnitForcing, FindUnitForcing),
+    Row(tqNishio, FindNishio),
+    Row(tqDynamicForcing, FindDynamicForcing),
 };
 
 constexpr bool InRatingOrder() {
@@ -951,23 +960,25 @@ TGrade GradeOf(const TPuzzle& grid) {
 
 TPuzzleGrade RateOf(const TPuzzle& grid) {
   if (CountSolutions(grid, 2) != 1) return {};
+  return RateWithin(grid, grForcing, true);
+}
+
+TPuzzleGrade RateWithin(const TPuzzle& grid, TGrade most, bool nets) {
   TCandidates k = TCandidates::Of(grid);
   k.oneSolution = true;
   TPuzzleGrade rated{grSingles, 0};
-  auto take = [&rated](const TStep& step) {
-    rated.grade = std::max(rated.grade, GradeOfTechnique(step.technique));
-    rated.rating = std::max(rated.rating, RatingOfTechnique(step.technique));
-  };
   while (!Solved(k)) {
-    if (std::optional<TStep> single = Stuck(k) ? std::nullopt : FindSingle(k)) {
-      take(*single);
-      k.Place(single->cell, single->digit);
-    } else if (std::optional<TStep> elimination = Stuck(k) ? std::nullopt : FindElimination(k)) {
-      take(*elimination);
-      k.Apply(elimination->eliminations);
-    } else {
-      return {grForcing, RatingOfTechnique(tqDynamicForcing)};
-    }
+    std::optional<TStep> step;
+    if (!Stuck(k) && !(step = FindSingle(k))) step = FindElimination(k);
+    if (!step) return {grForcing, RatingOfTechnique(tqDynamicForcing)};
+    const TGrade grade = GradeOfTechnique(step->technique);
+    if (grade > most || (!nets && step->technique == tqDynamicForcing)) return {};
+    rated.grade = std::max(rated.grade, grade);
+    rated.rating = std::max(rated.rating, RatingOfTechnique(step->technique));
+    if (step->eliminations.empty())
+      k.Place(step->cell, step->digit);
+    else
+      k.Apply(step->eliminations);
   }
   return rated;
 }

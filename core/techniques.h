@@ -229,3 +229,7 @@ struct TPuzzleGrade {
   friend bool operator==(const TPuzzleGrade&, const TPuzzleGrade&) = default;
 };
 TPuzzleGrade RateOf(const TPuzzle& grid);
+// The same on a puzzle already counted to one solution, given up (grSeveral)
+// as soon as a step is graded harder than most, or is a net where nets are
+// not wanted: a deal grades a draw only as far as its level needs.
+TPuzzleGrade RateWithin(const TPuzzle& grid, TGrade most, bool nets);

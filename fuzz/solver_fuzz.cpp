@@ -1,7 +1,8 @@
 // Any board through the solver, core only: its solution count, its grade,
 // the digits in the way of a board without a solution, every technique of
 // the table on its candidates, and hint after hint, each checked against
-// every solution the board has.
+// every solution the board has, and each chain's links (a forcing step's
+// branches) against the table the step was found on.
 //
 // Input: a mode byte, then either 81 cell bytes (raw: a byte of 128 or more
 // is the digit byte % 10, anything less an empty cell; such boards mostly
@@ -70,7 +71,9 @@ void CheckFinders(const TPuzzle& grid, int count, const std::vector<TPuzzle>& so
     if (!step) continue;
     FUZZ_CHECK(step->technique == row.technique);
     if (step->eliminations.empty()) {
-      FUZZ_CHECK(row.grade == grSingles && grid[step->cell] == 0);
+      // A single, or a forcing step whose branches all place one digit.
+      FUZZ_CHECK(step->cell >= 0 && step->cell < 81 && grid[step->cell] == 0);
+      FUZZ_CHECK(row.grade == grSingles || row.grade == grForcing);
       for (const TPuzzle& s : solutions) FUZZ_CHECK(s[step->cell] == step->digit);
     }
     for (const TElimination& e : step->eliminations) {
@@ -80,6 +83,73 @@ void CheckFinders(const TPuzzle& grid, int count, const std::vector<TPuzzle>& so
     if (!step->eliminations.empty())
       FUZZ_CHECK(never(step->eliminations[0].cell, step->eliminations[0].digit));
     for (const TLink& link : step->chain) FUZZ_CHECK(k.open[link.cell] & DigitBit(link.digit));
+  }
+}
+
+std::vector<int> CellsOf(const TLink& link) {
+  std::vector<int> cells = link.group;
+  cells.insert(cells.begin(), link.cell);
+  return cells;
+}
+
+// A strong link: the two nodes are a cell's only two candidates, or together
+// all of a digit's places in a unit.
+bool StrongHolds(const TCandidates& k, const TLink& a, const TLink& b) {
+  std::vector<int> both = CellsOf(a);
+  const std::vector<int> cb = CellsOf(b);
+  if (both.size() == 1 && cb.size() == 1 && both[0] == cb[0])
+    return a.digit != b.digit && k.open[both[0]] == ((1u << a.digit) | (1u << b.digit));
+  if (a.digit != b.digit) return false;
+  both.insert(both.end(), cb.begin(), cb.end());
+  std::sort(both.begin(), both.end());
+  for (const TUnit& unit : Units()) {
+    std::vector<int> places;
+    for (int c : unit)
+      if (k.open[c] >> a.digit & 1) places.push_back(c);
+    std::sort(places.begin(), places.end());
+    if (places == both) return true;
+  }
+  return false;
+}
+
+// A weak link: the two cannot both hold.
+bool WeakHolds(const TLink& a, const TLink& b) {
+  const std::vector<int> ca = CellsOf(a), cb = CellsOf(b);
+  if (ca.size() == 1 && cb.size() == 1 && ca[0] == cb[0]) return a.digit != b.digit;
+  if (a.digit != b.digit) return false;
+  for (int x : ca)
+    for (int y : cb)
+      if (x == y || !Sees(x, y)) return false;
+  return true;
+}
+
+// Each link of a chain follows from the one before on the table.
+void CheckLinks(const TCandidates& k, const TChain& chain) {
+  for (size_t i = 1; i < chain.size(); ++i)
+    FUZZ_CHECK(chain[i].strong ? StrongHolds(k, chain[i - 1], chain[i])
+                               : WeakHolds(chain[i - 1], chain[i]));
+}
+
+// The links of every step, on the table as the steps before it left it.
+void CheckChains(const TPuzzle& grid, const std::vector<TStep>& steps) {
+  TCandidates k = TCandidates::Of(grid);
+  for (const TStep& step : steps) {
+    const TTechnique t = step.technique;
+    if (t == tqXChain || t == tqXYChain || t == tqAlternatingChain) {
+      FUZZ_CHECK(step.chain.size() >= 4 && step.chain[0].strong);
+      for (size_t i = 1; i < step.chain.size(); ++i)
+        FUZZ_CHECK(step.chain[i].strong == (i % 2 == 1));
+      CheckLinks(k, step.chain);
+    }
+    if (t == tqCellForcing || t == tqUnitForcing || t == tqNishio || t == tqDynamicForcing)
+      FUZZ_CHECK(!step.branches.empty());
+    // A net's facts may rest on several before them, or on a contradiction
+    // one level down: only its branches' shape is checked.
+    for (const TChain& branch : step.branches) {
+      FUZZ_CHECK(!branch.empty() && !branch[0].strong);
+      if (t != tqDynamicForcing) CheckLinks(k, branch);
+    }
+    k.Apply(step.eliminations);
   }
 }
 
@@ -152,6 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<TStep> steps = NextHint(grid, count == 1);
     if (steps.empty()) break;
     CheckHint(grid, steps);
+    CheckChains(grid, steps);
     grid[steps.back().cell] = uint8_t(steps.back().digit);
   }
   return 0;

@@ -546,8 +546,8 @@ TEST(Grades, FollowTheHardestStepOnTheEasiestPath) {
 
 TEST(Grades, RateAPuzzleByTheHardestStepOfItsEasiestPath) {
   // Three of qqwing's "expert" puzzles whose easiest paths end in XYZ-Wing,
-  // BUG+1 (a uniqueness step: the grade has counted one solution) and
-  // ALS-XZ.
+  // BUG+1 (a uniqueness step: the grade has counted one solution) and an
+  // alternating chain (rated below ALS-XZ, which the third would take next).
   struct {
     const char* puzzle;
     TPuzzleGrade rated;
@@ -557,7 +557,7 @@ TEST(Grades, RateAPuzzleByTheHardestStepOfItsEasiestPath) {
       {".........6.9..1..2...2..16.7...95.3.....1.68.8..3.....5..6....9..713.........82..",
        {grChains, RatingOfTechnique(tqBugPlusOne)}},
       {"...............6.81....2...9.6..481..5.6..3....45....9...2685..83...9......1..9..",
-       {grChains, RatingOfTechnique(tqAlsXz)}},
+       {grChains, RatingOfTechnique(tqAlternatingChain)}},
       {".................................................................................",
        {grSeveral, 0}},
   };

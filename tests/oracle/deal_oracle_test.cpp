@@ -1,6 +1,7 @@
 // Thousands of the game's deals per level, from milliseconds spread over the
 // day: each puzzle has exactly one solution, by our counter and by qqwing,
-// its givens stay in the level's range, and its grade is the level's.
+// its givens stay in the level's range, and its grade is the level's, with
+// its rating; "Trudna" deals none that needs nets while its masks give others.
 #include <gtest/gtest.h>
 
 #include <qqwing.hpp>
@@ -34,6 +35,10 @@ TEST(Deals, HaveOneSolutionTheirGivensAndTheirLevelsGrade) {
       ASSERT_EQ(CountSolutions(givens, 2), 1) << "level " << l.level << " deal " << i;
       ASSERT_EQ(QqwingCount(givens), 1) << "level " << l.level << " deal " << i;
       ASSERT_EQ(GradeOf(givens), dealt.grade);
+      const TPuzzleGrade rated = RateOf(givens);
+      ASSERT_EQ(rated, (TPuzzleGrade{dealt.grade, dealt.rating}));
+      ASSERT_LT(rated.rating, RatingOfTechnique(tqDynamicForcing))
+          << "level " << l.level << " deal " << i;
       ASSERT_TRUE(SuitsLevel(l.level, dealt.grade)) << "level " << l.level << " deal " << i;
     }
   }

@@ -122,10 +122,54 @@ TEST_P(Oracle, HintsFollowTheSolution) {
       board[last.cell] = uint8_t(last.digit);
       ++placed;
     }
-    ASSERT_EQ(board, oracle.solution) << "puzzle " << i;
+    ASSERT_EQ(board, oracle.solution) << "puzzle " << i << ": no step on the way";
     ++i;
   }
   EXPECT_GT(placed, 0);
+}
+
+// Every third given away, as above: a puzzle still of one solution is
+// solved hint after hint to the end; one of several gets hints that remove
+// only digits no solution has and place only what every solution has.
+TEST_P(Oracle, HintsOnDamagedPuzzlesHoldForEverySolution) {
+  const std::vector<TPuzzle> puzzles = Corpus(GetParam());
+  int unique = 0, several = 0;
+  for (int i = 0; i < 300; ++i) {
+    TPuzzle board = puzzles[i];
+    for (int c = i % 3, k = 0; c < 81; ++c)
+      if (board[c] && k++ % 3 == 0) board[c] = 0;
+    const TOracle oracle = AskQqwing(board, true);
+    ASSERT_GE(oracle.counted, 1);
+    const auto inNoSolution = [&board](int cell, int digit) {
+      TPuzzle with = board;
+      with[cell] = uint8_t(digit);
+      return CountSolutions(with, 1) == 0;
+    };
+    unique += oracle.counted == 1;
+    several += oracle.counted == 2;
+    for (int hints = oracle.counted == 1 ? 81 : 3; hints > 0; --hints) {
+      const std::vector<TStep> steps = NextHint(board);
+      if (steps.empty()) break;
+      for (const TStep& step : steps) {
+        for (const TElimination& e : step.eliminations) {
+          ASSERT_TRUE(inNoSolution(e.cell, e.digit))
+              << "damaged puzzle " << i << ": technique " << step.technique;
+        }
+      }
+      const TStep& last = steps.back();
+      for (int d = 1; d <= 9; ++d) {
+        if (d != last.digit) {
+          ASSERT_TRUE(inNoSolution(last.cell, d)) << "damaged puzzle " << i;
+        }
+      }
+      board[last.cell] = uint8_t(last.digit);
+    }
+    if (oracle.counted == 1) {
+      ASSERT_EQ(board, oracle.solution) << "damaged puzzle " << i;
+    }
+  }
+  EXPECT_GT(several, 0);
+  EXPECT_GT(unique + several, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Qqwing, Oracle,

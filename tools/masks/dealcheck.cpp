@@ -24,7 +24,9 @@
 
 namespace {
 
-const char* const kGradeNames[] = {"singles", "pairs", "fish and wings", "beyond", "several"};
+const char* const kGradeNames[] = {"singles", "pairs",   "fish and wings",
+                                   "chains",  "forcing", "several"};
+constexpr int kGrades = 6;
 
 double Quantile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());
@@ -33,7 +35,7 @@ double Quantile(std::vector<double> v, double q) {
 
 void Deals(int level, int deals) {
   std::vector<double> draws, ms;
-  long grades[5] = {};
+  long grades[kGrades] = {}, nets = 0;
   const int64_t step = 86'400'000 / deals;
   for (int i = 0; i < deals; ++i) {
     SetTimeOfDay(i * step);
@@ -43,6 +45,7 @@ void Deals(int level, int deals) {
                      .count());
     draws.push_back(dealt.draws);
     ++grades[dealt.grade];
+    nets += dealt.rating >= RatingOfTechnique(tqDynamicForcing);
   }
   SetTimeOfDay(-1);
   double mean = 0;
@@ -51,13 +54,13 @@ void Deals(int level, int deals) {
               Quantile(draws, 0.99), Quantile(draws, 1.0), Quantile(ms, 0.5), Quantile(ms, 0.99),
               Quantile(ms, 1.0));
   for (long g : grades) std::printf(" %.1f %% |", 100.0 * double(g) / deals);
-  std::printf("\n");
+  std::printf(" %.1f %% |\n", 100.0 * double(nets) / deals);
 }
 
 // Grades every grid under every pickable mask of the level.
 void Pairs(int level, const std::vector<TPuzzle>& grids, int threads) {
   const int masks = PickableMasks(level);
-  std::vector<std::vector<int>> fits(masks, std::vector<int>(5, 0));
+  std::vector<std::vector<int>> fits(masks, std::vector<int>(kGrades, 0));
   std::atomic<int> next{0};
   std::vector<std::thread> workers;
   for (int t = 0; t < threads; ++t)
@@ -82,7 +85,7 @@ void Pairs(int level, const std::vector<TPuzzle>& grids, int threads) {
   std::string rare;
   for (int m = 0; m < masks; ++m) {
     long fit = 0;
-    for (int g = 0; g < 5; ++g)
+    for (int g = 0; g < kGrades; ++g)
       if (SuitsLevel(level, TGrade(g))) fit += fits[m][g];
     suit += fit;
     if (fit * 1000 < long(grids.size())) rare += " " + std::to_string(m + 1);
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
       "| level | deals | draws, mean | draws, p99 | draws, worst | ms, median | ms, p99 | "
       "ms, worst |");
   for (const char* g : kGradeNames) std::printf(" %s |", g);
-  std::printf("\n|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  std::printf(" nets |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (int level = 1; level <= 3; ++level) Deals(level, deals);
   if (!pairs) return 0;
   const std::vector<TPuzzle> grids = DealGrids();
