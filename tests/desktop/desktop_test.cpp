@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -836,8 +838,7 @@ class DesktopAids : public Desktop, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     factor = GetParam();
-    screen =
-        std::to_string(700 * factor + 100) + "x" + std::to_string(500 * factor + 100) + "x24";
+    screen = std::to_string(700 * factor + 100) + "x" + std::to_string(500 * factor + 100) + "x24";
     setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1);
     Desktop::SetUp();
   }
@@ -1425,12 +1426,20 @@ TEST_P(HintsToTheEnd, HAndHAgainSolveTheHardestPuzzleAndEveryChainStands) {
     const std::string chain = s.fields.at("chain");
     if (chain == "-") continue;
     ++chains;
+    // A candidate that branches take both ways (where a contradiction's
+    // branches meet) wears the ring of whichever was drawn last.
+    std::map<std::array<int, 3>, std::set<int>> states;
     std::stringstream nodes(chain);
     for (std::string node; std::getline(nodes, node, ';');) {
       int x = 0, y = 0, digit = 0, holds = 0;
       ASSERT_EQ(std::sscanf(node.c_str(), "%d,%d,%d,%d", &x, &y, &digit, &holds), 4) << node;
-      EXPECT_GT(RingPixels(x, y, digit, holds), 0)
-          << "press " << press << ": no ring on " << node << " of " << chain;
+      states[{x, y, digit}].insert(holds);
+    }
+    for (const auto& [at, held] : states) {
+      int pixels = 0;
+      for (int holds : held) pixels += RingPixels(at[0], at[1], at[2], holds);
+      EXPECT_GT(pixels, 0) << "press " << press << ": no ring on " << at[0] << "," << at[1] << ","
+                           << at[2] << " of " << chain;
     }
   }
   EXPECT_EQ(s.fields.at("values"), solution);
