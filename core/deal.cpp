@@ -1,6 +1,10 @@
-// The deal's loop. Reseeding again inside it would read the same millisecond
-// and repeat the draw just thrown away, so only the first draw reseeds.
+// The deal's loop, and the memory of deals a fuzzer may turn on. Reseeding
+// again inside the loop would read the same millisecond and repeat the draw
+// just thrown away, so only the first draw reseeds.
 #include "deal.h"
+
+#include <map>
+#include <utility>
 
 #include "board.h"
 #include "generator.h"
@@ -12,6 +16,37 @@ namespace {
 // Far beyond any level's need (the worst of 10,000 "Trudna" deals took 2,124
 // draws): a source that never yields a fit cannot hang the game.
 constexpr int kMostDraws = 100000;
+
+struct TRemembered {
+  TBoard board;
+  TGivenMask mask;
+  std::mt19937 engine;
+  TDealt dealt;
+};
+bool remembering = false;
+std::map<std::pair<int, int64_t>, TRemembered> remembered;
+
+bool AlignmentBytesClear() {
+  for (const auto& column : Board.Cells)
+    for (const TCell& c : column)
+      if (c.Align[0] || c.Align[1]) return false;
+  return true;
+}
+
+TDealt Deal(int level) {
+  GenerateSolution();
+  ChooseMask(level);
+  TDealt dealt{1, grSeveral};
+  for (;; ++dealt.draws) {
+    const TPuzzle givens = GivensUnderMask();
+    dealt.grade = CountSolutions(givens, 2) == 1 ? GradeOf(givens) : grSeveral;
+    if (SuitsLevel(level, dealt.grade) || dealt.draws >= kMostDraws) break;
+    DrawSolution();
+    DrawMask(level);
+  }
+  MarkGivens();
+  return dealt;
+}
 
 }  // namespace
 
@@ -32,18 +67,23 @@ TPuzzle GivensUnderMask() {
 }
 
 TDealt DealPuzzle(int level) {
-  GenerateSolution();
-  ChooseMask(level);
-  TDealt dealt{1, grSeveral};
-  for (;; ++dealt.draws) {
-    const TPuzzle givens = GivensUnderMask();
-    dealt.grade = CountSolutions(givens, 2) == 1 ? GradeOf(givens) : grSeveral;
-    if (SuitsLevel(level, dealt.grade) || dealt.draws >= kMostDraws) break;
-    DrawSolution();
-    DrawMask(level);
+  if (!remembering || FixedTimeOfDay() < 0 || ScriptedDrawsLeft() > 0 || !AlignmentBytesClear())
+    return Deal(level);
+  const auto key = std::pair(level, FixedTimeOfDay());
+  if (const auto it = remembered.find(key); it != remembered.end()) {
+    Board = it->second.board;
+    GivenMask = it->second.mask;
+    SetRandomEngine(it->second.engine);
+    return it->second.dealt;
   }
-  MarkGivens();
+  const TDealt dealt = Deal(level);
+  remembered.emplace(key, TRemembered{Board, GivenMask, RandomEngine(), dealt});
   return dealt;
+}
+
+void RememberDeals(bool on) {
+  remembering = on;
+  if (!on) remembered.clear();
 }
 
 TBoard DealAside(int level, int64_t msOfDay) {

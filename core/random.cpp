@@ -58,3 +58,15 @@ int ScriptedDrawsLeft() {
 void SetTimeOfDay(int64_t msOfDay) {
   fixedTimeOfDay = msOfDay;
 }
+
+int64_t FixedTimeOfDay() {
+  return fixedTimeOfDay;
+}
+
+std::mt19937 RandomEngine() {
+  return Engine();
+}
+
+void SetRandomEngine(const std::mt19937& engine) {
+  Engine() = engine;
+}
