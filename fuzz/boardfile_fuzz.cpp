@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -136,6 +137,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
   SetWaitScale(0);
+  // The window keeps its game after every change: in a folder of the run's
+  // own, never the player's, and in memory where the system has one.
+  static QTemporaryDir stateHome((QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath()) +
+                                 "/lomiza-boardfile-fuzz-XXXXXX");
+  FUZZ_CHECK(stateHome.isValid());
+  qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
   static QTemporaryDir dir;
   filePath = dir.filePath("board.lmz");
   folder = QFile::encodeName(dir.path());
