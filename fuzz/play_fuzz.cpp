@@ -246,6 +246,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_HOLDS(invariants::BrokenFlagFact());
     FUZZ_HOLDS(BrokenScreenFact());
   }
+  // What the input built goes with it. An input that left more blocks than
+  // it freed was run again for libFuzzer's leak check, a tenth of the time.
   ResetBoardModel();
   ResetPlayState();
   return 0;
