@@ -36,6 +36,7 @@
 #include "play/input.h"
 #include "play/print.h"
 #include "play/state.h"
+#include "random.h"
 #include "ui/UGlowny.h"
 #include "ui/help.h"
 #include "ui/menu_layout.h"
@@ -175,6 +176,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   EnterMarkedBoard();
   const TBoard marked = Board;
+  // A board start's sweep and cursor come from a reseed that reads the time
+  // of day: the input's last byte gives it, never the clock, so an input
+  // plays the same way every run. In a file of 648 bytes that byte is the
+  // last cell's alignment byte, which the load keeps and no rule reads.
+  SetTimeOfDay((size ? data[size - 1] : 0) * 338'000);
   TZegarTimer();
   switch (where) {
     case wDialog: LoadCommand(); break;
