@@ -4,6 +4,7 @@
 #include "deal.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "board.h"
@@ -33,19 +34,11 @@ bool AlignmentBytesClear() {
   return true;
 }
 
-TDealt Deal(int level) {
-  GenerateSolution();
-  ChooseMask(level);
-  TDealt dealt{1, grSeveral};
-  for (;; ++dealt.draws) {
-    const TPuzzle givens = GivensUnderMask();
-    dealt.grade = CountSolutions(givens, 2) == 1 ? GradeOf(givens) : grSeveral;
-    if (SuitsLevel(level, dealt.grade) || dealt.draws >= kMostDraws) break;
-    DrawSolution();
-    DrawMask(level);
-  }
-  MarkGivens();
-  return dealt;
+// The key a deal is remembered by, while it can be: see RememberDeals.
+std::optional<std::pair<int, int64_t>> RememberedKey(int level) {
+  if (!remembering || FixedTimeOfDay() < 0 || ScriptedDrawsLeft() > 0 || !AlignmentBytesClear())
+    return std::nullopt;
+  return std::pair(level, FixedTimeOfDay());
 }
 
 }  // namespace
@@ -67,17 +60,25 @@ TPuzzle GivensUnderMask() {
 }
 
 TDealt DealPuzzle(int level) {
-  if (!remembering || FixedTimeOfDay() < 0 || ScriptedDrawsLeft() > 0 || !AlignmentBytesClear())
-    return Deal(level);
-  const auto key = std::pair(level, FixedTimeOfDay());
-  if (const auto it = remembered.find(key); it != remembered.end()) {
+  const auto key = RememberedKey(level);
+  if (const auto it = key ? remembered.find(*key) : remembered.end(); it != remembered.end()) {
     Board = it->second.board;
     GivenMask = it->second.mask;
     SetRandomEngine(it->second.engine);
     return it->second.dealt;
   }
-  const TDealt dealt = Deal(level);
-  remembered.emplace(key, TRemembered{Board, GivenMask, RandomEngine(), dealt});
+  GenerateSolution();
+  ChooseMask(level);
+  TDealt dealt{1, grSeveral};
+  for (;; ++dealt.draws) {
+    const TPuzzle givens = GivensUnderMask();
+    dealt.grade = CountSolutions(givens, 2) == 1 ? GradeOf(givens) : grSeveral;
+    if (SuitsLevel(level, dealt.grade) || dealt.draws >= kMostDraws) break;
+    DrawSolution();
+    DrawMask(level);
+  }
+  MarkGivens();
+  if (key) remembered.emplace(*key, TRemembered{Board, GivenMask, RandomEngine(), dealt});
   return dealt;
 }
 
