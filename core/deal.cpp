@@ -1,8 +1,13 @@
-// The deal's loop. Reseeding again inside it would read the same millisecond
-// and repeat the draw just thrown away, so only the first draw reseeds. A
-// draw is graded only as far as its level needs: the solve stops at the
-// first step the level cannot take.
+// The deal's loop, and the memory of deals a fuzzer may turn on. Reseeding
+// again inside the loop would read the same millisecond and repeat the draw
+// just thrown away, so only the first draw reseeds. A draw is graded only as
+// far as its level needs: the solve stops at the first step the level cannot
+// take.
 #include "deal.h"
+
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "board.h"
 #include "generator.h"
@@ -21,6 +26,29 @@ constexpr int kNetsAfter = 5000;
 
 TGrade MostOf(int level) {
   return level == 1 ? grSingles : level == 2 ? grFishWings : grForcing;
+}
+
+struct TRemembered {
+  TBoard board;
+  TGivenMask mask;
+  std::mt19937 engine;
+  TDealt dealt;
+};
+bool remembering = false;
+std::map<std::pair<int, int64_t>, TRemembered> remembered;
+
+bool AlignmentBytesClear() {
+  for (const auto& column : Board.Cells)
+    for (const TCell& c : column)
+      if (c.Align[0] || c.Align[1]) return false;
+  return true;
+}
+
+// The key a deal is remembered by, while it can be: see RememberDeals.
+std::optional<std::pair<int, int64_t>> RememberedKey(int level) {
+  if (!remembering || FixedTimeOfDay() < 0 || ScriptedDrawsLeft() > 0 || !AlignmentBytesClear())
+    return std::nullopt;
+  return std::pair(level, FixedTimeOfDay());
 }
 
 }  // namespace
@@ -42,6 +70,13 @@ TPuzzle GivensUnderMask() {
 }
 
 TDealt DealPuzzle(int level) {
+  const auto key = RememberedKey(level);
+  if (const auto it = key ? remembered.find(*key) : remembered.end(); it != remembered.end()) {
+    Board = it->second.board;
+    GivenMask = it->second.mask;
+    SetRandomEngine(it->second.engine);
+    return it->second.dealt;
+  }
   GenerateSolution();
   ChooseMask(level);
   TDealt dealt{1, grSeveral};
@@ -57,7 +92,13 @@ TDealt DealPuzzle(int level) {
     DrawMask(level);
   }
   MarkGivens();
+  if (key) remembered.emplace(*key, TRemembered{Board, GivenMask, RandomEngine(), dealt});
   return dealt;
+}
+
+void RememberDeals(bool on) {
+  remembering = on;
+  if (!on) remembered.clear();
 }
 
 TBoard DealAside(int level, int64_t msOfDay) {

@@ -36,3 +36,12 @@ TPuzzle GivensUnderMask();
 // they were, so the game in progress never sees it. The clock stands still
 // for the whole deal, which draws again without reading it.
 TBoard DealAside(int level, int64_t msOfDay);
+
+// A fuzzer's seam. With the clock fixed (SetTimeOfDay) and no draws scripted,
+// a deal is a function of its level and its millisecond. While remembering is
+// on, such a deal over a board whose cells carry nothing in their alignment
+// bytes (which travel with the cells) is made once and given back from memory
+// after, with Board, GivenMask, the random source and the result as that deal
+// left them. play_fuzz deals the same few hundred puzzles millions of times;
+// the game never turns it on. Turning it off forgets what was remembered.
+void RememberDeals(bool on);

@@ -35,12 +35,23 @@ int Random(int n) {
 
 void Randomize() {
   if (!Script().empty()) return;
+  if (fixedTimeOfDay >= 0) {
+    // Seeding walks the engine's 624 words. A tool or a fuzzer reseeds from
+    // the one fixed millisecond again and again: the engine as seeded from it
+    // is kept and copied, the very state a seeding would give.
+    static int64_t seededFrom = -1;
+    static std::mt19937 seeded;
+    if (seededFrom != fixedTimeOfDay) {
+      seeded.seed(static_cast<uint32_t>(fixedTimeOfDay));
+      seededFrom = fixedTimeOfDay;
+    }
+    Engine() = seeded;
+    return;
+  }
   using namespace std::chrono;
   const auto now = system_clock::now().time_since_epoch();
-  const auto msOfDay = fixedTimeOfDay >= 0
-                           ? fixedTimeOfDay
-                           : duration_cast<milliseconds>(now).count() % (24LL * 3600 * 1000);
-  Engine().seed(static_cast<uint32_t>(msOfDay));
+  Engine().seed(
+      static_cast<uint32_t>(duration_cast<milliseconds>(now).count() % (24LL * 3600 * 1000)));
 }
 
 void SeedRandom(uint32_t seed) {
@@ -57,4 +68,16 @@ int ScriptedDrawsLeft() {
 
 void SetTimeOfDay(int64_t msOfDay) {
   fixedTimeOfDay = msOfDay;
+}
+
+int64_t FixedTimeOfDay() {
+  return fixedTimeOfDay;
+}
+
+std::mt19937 RandomEngine() {
+  return Engine();
+}
+
+void SetRandomEngine(const std::mt19937& engine) {
+  Engine() = engine;
 }

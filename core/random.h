@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 // A uniform integer from 0 to n - 1 (n >= 1).
@@ -21,3 +22,9 @@ int ScriptedDrawsLeft();
 // of the clock, so a tool can replay the deals of the whole day; a negative
 // value gives the clock back.
 void SetTimeOfDay(int64_t msOfDay);
+// The millisecond SetTimeOfDay fixed, or -1 while Randomize reads the clock.
+int64_t FixedTimeOfDay();
+// The engine as it stands, and put back as it stood: a deal given back from
+// memory leaves the source where the deal it stands for left it.
+std::mt19937 RandomEngine();
+void SetRandomEngine(const std::mt19937& engine);

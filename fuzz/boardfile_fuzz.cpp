@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include "play/input.h"
 #include "play/print.h"
 #include "play/state.h"
+#include "random.h"
 #include "ui/UGlowny.h"
 #include "ui/help.h"
 #include "ui/menu_layout.h"
@@ -136,6 +138,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
   SetWaitScale(0);
+  // The window keeps its game after every change: in a folder of the run's
+  // own, never the player's, and in memory where the system has one.
+  static QTemporaryDir stateHome((QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath()) +
+                                 "/lomiza-boardfile-fuzz-XXXXXX");
+  FUZZ_CHECK(stateHome.isValid());
+  qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
   static QTemporaryDir dir;
   filePath = dir.filePath("board.lmz");
   folder = QFile::encodeName(dir.path());
@@ -168,6 +176,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   EnterMarkedBoard();
   const TBoard marked = Board;
+  // A board start's sweep and cursor come from a reseed that reads the time
+  // of day: the input's last byte gives it, never the clock, so an input
+  // plays the same way every run. In a file of 648 bytes that byte is the
+  // last cell's alignment byte, which the load keeps and no rule reads.
+  SetTimeOfDay((size ? data[size - 1] : 0) * 338'000);
   TZegarTimer();
   switch (where) {
     case wDialog: LoadCommand(); break;

@@ -13,6 +13,7 @@
 // build before note mode and the clock were kept, is written back as version
 // 2 of the same game, note mode off and no time played. Every shorter prefix
 // of a taken file is truncated.
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -151,17 +152,20 @@ struct TStateHome {
   QString home;
 };
 
-// The bytes as the game finds them in its folder at start-up.
+// The bytes as the game finds them in its folder at start-up. The harness
+// writes them over the last input's with the system's own calls: QFile's,
+// with a new file every input, were a fifth of an input's time.
 std::string ReadAtStartUp(std::string_view bytes) {
   static const TStateHome home;
+  static const std::string path = QFile::encodeName(StateFilePath()).toStdString();
   {
-    QFile file(StateFilePath());
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly));
-    FUZZ_CHECK(file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()));
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    FUZZ_CHECK(fd >= 0);
+    FUZZ_CHECK(write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()));
+    FUZZ_CHECK(close(fd) == 0);
   }
   const TStateFile read = OpenStateStore(MaxKeptGameSize(), 1000);
   ReleaseStateLock();
-  QFile::remove(StateFilePath());
   FUZZ_CHECK(read.Kind == TStateFile::sfRead && read.Bytes == bytes);
   return read.Bytes;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "check.h"
+#include "deal.h"
 #include "generator.h"
 #include "play/bookmarks.h"
 #include "play/clipboard.h"
@@ -239,6 +240,15 @@ void Step(Input& in) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // An input's deals read the time of day its bytes give: 256 milliseconds
+  // and three levels. Each of those deals is made once, in full, and given
+  // back from memory after, so a deal costs what the grading of its draws
+  // costs once a run, however dear the techniques behind the grade become.
+  RememberDeals(true);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetBoardModel();
   ResetPlayState();
@@ -264,5 +274,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_HOLDS(invariants::BrokenFlagFact());
     FUZZ_HOLDS(BrokenScreenFact());
   }
+  // What the input built goes with it. An input that left more blocks than
+  // it freed was run again for libFuzzer's leak check, a tenth of the time.
+  ResetBoardModel();
+  ResetPlayState();
   return 0;
 }

@@ -9,6 +9,7 @@
 // and asks what the path names before it opens anything.
 #include "platform/state_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -245,15 +248,31 @@ const std::string& FolderBytes() {
 }
 
 // Removes temporary files whose process is gone: a kill -9 during a write.
-void RemoveLeftovers(const QString& folder) {
-  QDir dir(folder);
-  const QString prefix = QString::fromLatin1(kFileName) + '.';
-  for (const QString& name : dir.entryList({prefix + "*.tmp"}, QDir::Files)) {
-    bool number = false;
-    const qint64 pid = name.mid(prefix.size(), name.size() - prefix.size() - 4).toLongLong(&number);
-    if (number && pid > 0 && pid <= INT32_MAX && kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-      dir.remove(name);
+// Read with the system's own calls: Qt's name filter built a regular
+// expression at every start-up read, which was a third of the read's time.
+void RemoveLeftovers(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  const std::string prefix = std::string(kFileName) + ".";
+  const std::string_view suffix = ".tmp";
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix))
+      continue;
+    const std::string_view digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    int64_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0 || pid > INT32_MAX)
+      continue;
+    const std::string path = folder + "/" + std::string(name);
+    struct stat info;
+    if (kill(pid_t(pid), 0) != 0 && errno == ESRCH && stat(path.c_str(), &info) == 0 &&
+        S_ISREG(info.st_mode))
+      unlink(path.c_str());
   }
+  closedir(dir);
 }
 
 // The lock of this window, while it keeps the game.
@@ -365,7 +384,7 @@ TStateFile OpenStateStore(size_t limit, int ms) {
         }
         // A folder this window may not write takes no lock; nor can any other
         // window write there, and the first write says why.
-        RemoveLeftovers(folderName);
+        RemoveLeftovers(folder);
         opened->file = ReadStateAt(folder + "/" + kFileName, limit);
       },
       ms);

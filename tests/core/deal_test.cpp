@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "board.h"
 #include "generator.h"
 #include "masks.h"
@@ -72,6 +75,72 @@ TEST(Deal, ASuitableFirstDrawIsDealtAsItAlwaysWas) {
     }
   }
   SetTimeOfDay(-1);
+}
+
+// What a deal leaves behind: the board, the mask, its result and the draws
+// the source gives after it.
+struct TDealtState {
+  TBoard board;
+  TGivenMask mask;
+  TDealt dealt;
+  std::vector<int> next;
+};
+
+TDealtState DealAt(int level, int64_t ms, const TBoard& before) {
+  Board = before;
+  SetTimeOfDay(ms);
+  TDealtState state{};
+  state.dealt = DealPuzzle(level);
+  state.board = Board;
+  state.mask = GivenMask;
+  for (int i = 0; i < 8; ++i) state.next.push_back(Random(1000));
+  SetTimeOfDay(-1);
+  return state;
+}
+
+void ExpectSame(const TDealtState& a, const TDealtState& b, int level, int64_t ms) {
+  EXPECT_EQ(std::memcmp(&a.board, &b.board, sizeof a.board), 0) << level << " " << ms;
+  EXPECT_EQ(std::memcmp(&a.mask, &b.mask, sizeof a.mask), 0) << level << " " << ms;
+  EXPECT_EQ(a.dealt.draws, b.dealt.draws) << level << " " << ms;
+  EXPECT_EQ(a.dealt.grade, b.dealt.grade) << level << " " << ms;
+  EXPECT_EQ(a.next, b.next) << level << " " << ms;
+}
+
+TEST(Deal, ARememberedDealIsTheDealItself) {
+  // Alignment bytes travel with the cells through the deal's swaps, so a
+  // board that carries some is dealt afresh, never from a clean one's memory.
+  TBoard marked{};
+  for (int x = 1; x <= 9; ++x) marked(x, x).Align[0] = uint8_t(x);
+  const struct {
+    int level;
+    int64_t ms;
+  } cases[] = {{1, 0}, {1, 338'000}, {2, 5'070'000}, {3, 86'022'000}, {3, 41'236'000}};
+  for (const auto& c : cases) {
+    const TDealtState clean = DealAt(c.level, c.ms, TBoard{});
+    const TDealtState carried = DealAt(c.level, c.ms, marked);
+    RememberDeals(true);
+    ExpectSame(DealAt(c.level, c.ms, TBoard{}), clean, c.level, c.ms);  // made
+    ExpectSame(DealAt(c.level, c.ms, TBoard{}), clean, c.level, c.ms);  // from memory
+    ExpectSame(DealAt(c.level, c.ms, marked), carried, c.level, c.ms);
+    // Another level at the same millisecond is a deal of its own.
+    const int other = c.level % 3 + 1;
+    RememberDeals(false);
+    const TDealtState fresh = DealAt(other, c.ms, TBoard{});
+    RememberDeals(true);
+    DealAt(c.level, c.ms, TBoard{});
+    ExpectSame(DealAt(other, c.ms, TBoard{}), fresh, other, c.ms);
+    RememberDeals(false);
+  }
+  // Scripted draws decide a deal whatever the clock reads.
+  RememberDeals(true);
+  DealAt(1, 0, TBoard{});
+  ScriptRandom(DrawsFor(2));
+  SetTimeOfDay(0);
+  DealPuzzle(1);
+  SetTimeOfDay(-1);
+  EXPECT_EQ(ScriptedDrawsLeft(), 0);
+  RememberDeals(false);
+  ScriptRandom({});
 }
 
 }  // namespace
