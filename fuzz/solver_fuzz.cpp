@@ -18,6 +18,7 @@
 
 #include "check.h"
 #include "generator.h"
+#include "link_checks.h"
 #include "solver.h"
 #include "techniques.h"
 
@@ -84,43 +85,6 @@ void CheckFinders(const TPuzzle& grid, int count, const std::vector<TPuzzle>& so
       FUZZ_CHECK(never(step->eliminations[0].cell, step->eliminations[0].digit));
     for (const TLink& link : step->chain) FUZZ_CHECK(k.open[link.cell] & DigitBit(link.digit));
   }
-}
-
-std::vector<int> CellsOf(const TLink& link) {
-  std::vector<int> cells = link.group;
-  cells.insert(cells.begin(), link.cell);
-  return cells;
-}
-
-// A strong link: the two nodes are a cell's only two candidates, or together
-// all of a digit's places in a unit.
-bool StrongHolds(const TCandidates& k, const TLink& a, const TLink& b) {
-  std::vector<int> both = CellsOf(a);
-  const std::vector<int> cb = CellsOf(b);
-  if (both.size() == 1 && cb.size() == 1 && both[0] == cb[0])
-    return a.digit != b.digit && k.open[both[0]] == ((1u << a.digit) | (1u << b.digit));
-  if (a.digit != b.digit) return false;
-  both.insert(both.end(), cb.begin(), cb.end());
-  std::sort(both.begin(), both.end());
-  for (const TUnit& unit : Units()) {
-    std::vector<int> places;
-    for (int c : unit)
-      if (k.open[c] >> a.digit & 1) places.push_back(c);
-    std::sort(places.begin(), places.end());
-    if (places == both) return true;
-  }
-  return false;
-}
-
-// A weak link: the two cannot both hold.
-bool WeakHolds(const TLink& a, const TLink& b) {
-  const std::vector<int> ca = CellsOf(a), cb = CellsOf(b);
-  if (ca.size() == 1 && cb.size() == 1 && ca[0] == cb[0]) return a.digit != b.digit;
-  if (a.digit != b.digit) return false;
-  for (int x : ca)
-    for (int y : cb)
-      if (x == y || !Sees(x, y)) return false;
-  return true;
 }
 
 // Each link of a chain follows from the one before on the table.

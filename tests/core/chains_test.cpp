@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "../../fuzz/link_checks.h"
+
 namespace {
 
 constexpr uint16_t kAll = 0x3FE;
@@ -53,42 +55,6 @@ TCandidates Only5(std::initializer_list<std::pair<int, int>> cells) {
 
 TLink L(int x, int y, int digit, bool strong, std::vector<int> group = {}) {
   return {At(x, y), digit, strong, std::move(group)};
-}
-
-std::vector<int> CellsOf(const TLink& link) {
-  std::vector<int> cells = link.group;
-  cells.insert(cells.begin(), link.cell);
-  return cells;
-}
-
-// Whether a strong link holds on the table: the two nodes are a cell's only
-// two candidates, or together all of a digit's places in some unit.
-bool StrongHolds(const TCandidates& k, const TLink& a, const TLink& b) {
-  const std::vector<int> ca = CellsOf(a), cb = CellsOf(b);
-  if (ca.size() == 1 && cb.size() == 1 && ca[0] == cb[0])
-    return a.digit != b.digit && k.open[ca[0]] == Digits({a.digit, b.digit});
-  if (a.digit != b.digit) return false;
-  for (int u = 0; u < 27; ++u) {
-    std::vector<int> places;
-    for (int c : Units()[u])
-      if (k.open[c] & Digits({a.digit})) places.push_back(c);
-    std::vector<int> both = ca;
-    both.insert(both.end(), cb.begin(), cb.end());
-    std::sort(both.begin(), both.end());
-    if (both == places) return true;
-  }
-  return false;
-}
-
-// Whether a weak link holds: the two cannot both be true.
-bool WeakHolds(const TLink& a, const TLink& b) {
-  const std::vector<int> ca = CellsOf(a), cb = CellsOf(b);
-  if (ca.size() == 1 && cb.size() == 1 && ca[0] == cb[0]) return a.digit != b.digit;
-  if (a.digit != b.digit) return false;
-  for (int x : ca)
-    for (int y : cb)
-      if (x == y || !Sees(x, y)) return false;
-  return true;
 }
 
 // Each link of a chain (or a static branch) follows from the one before.
