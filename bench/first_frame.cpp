@@ -4,11 +4,14 @@
 // created, and its first report is the first frame. Then it reads the
 // program's resident memory and its CPU time and wakeups while it idles,
 // optionally again after a click (sent with xdotool). Nothing in the measured
-// program is changed or asked to help.
+// program is changed or asked to help. With --heap, the program runs with the
+// heap counter (bench/heap_peak.cpp) preloaded, and the bytes it holds on the
+// heap, now and at their peak, are read with its memory.
 //
-// Usage: first_frame [--settle MS] [--idle MS] [--click X Y --after MS] -- program [args]
-// Prints one line: map_ms=.. frame_ms=.. rss_kb=.. [idle_cpu_ms=.. idle_wakeups=..]
-// [click_cpu_ms=.. click_idle_cpu_ms=.. click_idle_wakeups=..]
+// Usage: first_frame [--settle MS] [--idle MS] [--click X Y --after MS] [--heap LIBRARY]
+//                    -- program [args]
+// Prints one line: map_ms=.. frame_ms=.. rss_kb=.. hwm_kb=.. [heap_kb=.. heap_peak_kb=..]
+// [idle_cpu_ms=.. idle_wakeups=..] [click_cpu_ms=.. click_idle_cpu_ms=.. click_idle_wakeups=..]
 #include <X11/extensions/damagewire.h>
 #include <poll.h>
 #include <signal.h>
@@ -68,11 +71,36 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-long ResidentKb(pid_t pid) {
+// A "Vm...:" figure of the program's status, in kilobytes: VmRSS what it
+// holds resident now, VmHWM the most it ever held.
+long StatusKb(pid_t pid, const std::string& key) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
   return -1;
+}
+
+// The counts that bench/heap_peak.cpp keeps in the file it is given, in the
+// same layout: bytes held now, and their peak.
+struct HeapCounts {
+  long long held = 0;
+  long long peak = 0;
+};
+
+// A file for the counter to map, sized for its counts; removed at exit.
+std::string HeapFile() {
+  char path[] = "/tmp/first_frame_heap.XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0 || ftruncate(fd, sizeof(HeapCounts)) != 0) Fail("cannot make the heap's file");
+  close(fd);
+  return path;
+}
+
+HeapCounts ReadHeap(const std::string& path) {
+  HeapCounts counts;
+  std::ifstream in(path, std::ios::binary);
+  in.read(reinterpret_cast<char*>(&counts), sizeof counts);
+  return counts;
 }
 
 // CPU nanoseconds and context switches summed over the program's threads.
@@ -103,12 +131,17 @@ Usage IdleUsage(pid_t pid, int ms) {
   return {after.cpuMs - before.cpuMs, after.wakeups - before.wakeups};
 }
 
-pid_t Spawn(std::vector<std::string> args) {
+// Starts args with this environment and the given additions to it.
+pid_t Spawn(std::vector<std::string> args, std::vector<std::string> added = {}) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<char*> env;
+  for (std::string& a : added) env.push_back(a.data());
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(nullptr);
   pid_t pid;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0)
     Fail("cannot start " + args[0]);
   return pid;
 }
@@ -117,6 +150,7 @@ pid_t Spawn(std::vector<std::string> args) {
 
 int main(int argc, char** argv) {
   int settleMs = 1000, idleMs = 0, clickX = -1, clickY = -1, afterMs = 0;
+  std::string heapLibrary;
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     const std::string flag = argv[i];
@@ -129,6 +163,8 @@ int main(int argc, char** argv) {
       afterMs = next();
     else if (flag == "--click")
       clickX = next(), clickY = next();
+    else if (flag == "--heap" && i + 1 < argc)
+      heapLibrary = std::filesystem::absolute(argv[++i]);
     else
       Fail("unknown option " + flag);
   }
@@ -146,8 +182,17 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &events);
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // applied
 
+  std::vector<std::string> added;
+  std::string heapFile;
+  if (!heapLibrary.empty()) {
+    heapFile = HeapFile();
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    // Ahead of the inherited environment, so the program sees these.
+    added = {"LD_PRELOAD=" + heapLibrary + (preloaded ? std::string(":") + preloaded : ""),
+             "FIRST_FRAME_HEAP_FILE=" + heapFile};
+  }
   const Clock::time_point start = Clock::now();
-  const pid_t pid = Spawn(program);
+  const pid_t pid = Spawn(program, added);
   double mapMs = -1, frameMs = -1;
   xcb_window_t mapped = 0;
   pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
@@ -174,7 +219,12 @@ int main(int argc, char** argv) {
   }
 
   std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-  std::printf("map_ms=%.1f frame_ms=%.1f rss_kb=%ld", mapMs, frameMs, ResidentKb(pid));
+  std::printf("map_ms=%.1f frame_ms=%.1f rss_kb=%ld hwm_kb=%ld", mapMs, frameMs,
+              StatusKb(pid, "VmRSS"), StatusKb(pid, "VmHWM"));
+  if (!heapFile.empty()) {
+    const HeapCounts heap = ReadHeap(heapFile);
+    std::printf(" heap_kb=%lld heap_peak_kb=%lld", heap.held / 1024, heap.peak / 1024);
+  }
   if (idleMs > 0) {
     const Usage idle = IdleUsage(pid, idleMs);
     std::printf(" idle_cpu_ms=%.2f idle_wakeups=%ld", idle.cpuMs, idle.wakeups);
@@ -192,6 +242,7 @@ int main(int argc, char** argv) {
   std::printf("\n");
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
+  if (!heapFile.empty()) std::filesystem::remove(heapFile);
   xcb_disconnect(c);
   return 0;
 }

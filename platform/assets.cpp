@@ -152,13 +152,27 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, JpegRows* rows, cha
     std::snprintf(message, JMSG_LENGTH_MAX, "no memory for %dx%d pixels", width, height);
     return false;
   }
-  while (info.output_scanline < info.output_height) {
+  // Parts decode only the rows they span: the rows above are skipped (the
+  // pictures' full-resolution colour makes that exact) and the rows below are
+  // never read, so a strip of the window's background costs its own rows.
+  JDIMENSION end = info.output_height;
+  if (!rows->whole) {
+    int top = height, bottom = -1;
+    for (const QRect& r : rows->rects)
+      top = std::min(top, r.top()), bottom = std::max(bottom, r.bottom());
+    end = static_cast<JDIMENSION>(bottom + 1);
+    if (top < bottom + 1) jpeg_skip_scanlines(&info, static_cast<JDIMENSION>(top));
+  }
+  while (info.output_scanline < end) {
     const int y = static_cast<int>(info.output_scanline);
     JSAMPROW row = RowFor(*rows, y);
     jpeg_read_scanlines(&info, &row, 1);
     KeepRow(*rows, y);
   }
-  jpeg_finish_decompress(&info);
+  if (info.output_scanline < info.output_height)
+    jpeg_abort_decompress(&info);
+  else
+    jpeg_finish_decompress(&info);
   const bool clean = errors.base.num_warnings == 0;
   jpeg_destroy_decompress(&info);
   std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);

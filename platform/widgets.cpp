@@ -112,7 +112,10 @@ void TImage::SetAxes(TAxis newColumns, TAxis newRows) {
 
 double TImage::Scale() {
   const double wanted = ArtFactor(devicePixelRatioF());
-  if (wanted != factor) Back(wanted);
+  if (wanted != factor) {
+    Back(wanted);
+    update();
+  }
   return factor;
 }
 
@@ -128,9 +131,10 @@ void TImage::SetShown(const QRegion& region) {
   update();
 }
 
-const TPictureParts& TImage::Parts() {
+TPictureParts TImage::Parts() {
   Scale();
-  return parts;
+  if (!partsLetGo) return parts;
+  return LoadJpegParts(pictureName, factor, shown);
 }
 
 QRect TImage::DeviceRectOf(const QRect& logical) {
@@ -143,10 +147,11 @@ void TImage::Back(double newFactor) {
   factor = newFactor;
   picture = QImage();
   parts = {};
+  partsLetGo = false;
   if (!pictureName.isEmpty() && !shown.isEmpty()) {
     parts = LoadJpegParts(pictureName, factor, shown);
     if (!parts.images.empty()) {
-      update();
+      ownPixels = picture.cacheKey();
       return;
     }
   }
@@ -160,7 +165,6 @@ void TImage::Back(double newFactor) {
     picture.setDevicePixelRatio(factor);
   }
   Paint(strokes);
-  update();
 }
 
 // The picture is decoded when the surface is next painted or drawn on, so a
@@ -215,6 +219,12 @@ void TImage::Paint(std::span<const Stroke> some) {
     }
     return *p;
   };
+  // Whatever returns below, the canvas then holds only the surface's own
+  // writes: a hide may let it go.
+  struct OwnWrites {
+    TImage* surface;
+    ~OwnWrites() { surface->ownPixels = surface->picture.cacheKey(); }
+  } own{this};
   for (const Stroke& stroke : some) {
     const QRect to = DeviceRect(columns, rows, factor, stroke.to);
     if (stroke.art.isNull()) {
@@ -278,7 +288,7 @@ void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
 // widget's edges may cut a device pixel that the canvas does not reach; the
 // canvas stretched beneath fills it with the edge's own colours rather than
 // leave what the window held there.
-void TImage::ShowCanvas(QPainter& p) {
+void TImage::ShowCanvas(QPainter& p, const TPictureParts& some) {
   const QTransform device = p.deviceTransform();
   const QPointF o = device.map(QPointF(0, 0));
   const QPointF at(std::floor(o.x() + 0.5), std::floor(o.y() + 0.5));
@@ -287,8 +297,8 @@ void TImage::ShowCanvas(QPainter& p) {
                       QTransform::fromScale(1 / ratio, 1 / ratio));
   // The parts of a surface that shows only where it can, the window's
   // background at the window's corner, reach every device pixel it shows.
-  if (!parts.images.empty()) {
-    ShowParts(p, 1);
+  if (picture.isNull()) {
+    ShowParts(p, 1, some);
     return;
   }
   const QRectF reach(std::floor(o.x()) - at.x(), std::floor(o.y()) - at.y(),
@@ -300,12 +310,50 @@ void TImage::ShowCanvas(QPainter& p) {
 }
 
 // Each part at its place, in units of unit device pixels of the art.
-void TImage::ShowParts(QPainter& p, double unit) const {
-  for (size_t i = 0; i < parts.images.size(); ++i) {
-    const QRectF r(parts.rects[i]);
-    p.drawImage(QRectF(r.topLeft() / unit, r.size() / unit), parts.images[i],
-                QRectF(parts.images[i].rect()));
+void TImage::ShowParts(QPainter& p, double unit, const TPictureParts& some) {
+  for (size_t i = 0; i < some.images.size(); ++i) {
+    const QRectF r(some.rects[i]);
+    p.drawImage(QRectF(r.topLeft() / unit, r.size() / unit), some.images[i],
+                QRectF(some.images[i].rect()));
   }
+}
+
+// The window's buffer holds the painted pixels once the frame they were
+// painted in has gone out; at 300 % the background's are 3.4 MB and the
+// menu's 1.9 MB that nothing reads again until something over them changes.
+void TImage::Painted() {
+  const bool kept = shown.isEmpty() ? letGoOncePainted && !picture.isNull()
+                                    : !partsLetGo && !parts.images.empty();
+  if (!kept || letGoPosted) return;
+  letGoPosted = true;
+  QTimer::singleShot(0, this, [this] { LetPixelsGo(); });
+}
+
+void TImage::LetPixelsGo() {
+  letGoPosted = false;
+  if (!shown.isEmpty()) {
+    if (parts.images.empty()) return;
+    parts = {};
+    partsLetGo = true;
+  } else if (!LetCanvasGo()) {
+    return;
+  }
+  ReturnFreeHeapPages();
+}
+
+// Only a canvas that holds nothing but the picture and the strokes, which
+// the next backing draws again.
+bool TImage::LetCanvasGo() {
+  if (picture.isNull() || picture.cacheKey() != ownPixels) return false;
+  picture = QImage();
+  factor = 0;
+  return true;
+}
+
+void TImage::hideEvent(QHideEvent* e) {
+  // Only a hide by the game: a minimised window comes back from its buffer.
+  if (!e->spontaneous()) LetCanvasGo();
+  QWidget::hideEvent(e);
 }
 
 namespace {
@@ -324,8 +372,22 @@ void FaultInWindowBuffer(QPainter& p) {
 
 }  // namespace
 
-void TImage::paintEvent(QPaintEvent*) {
-  Canvas();
+void TImage::paintEvent(QPaintEvent* e) {
+  // Backed here without asking for another paint: this one shows it, and a
+  // surface that lets its pixels go after each paint would never rest.
+  const double wanted = ArtFactor(devicePixelRatioF());
+  if (wanted != factor) Back(wanted);
+  // Once the kept parts are let go, the picture's rows under the repaint, a
+  // logical pixel wider for the device pixels a fractional factor rounds to.
+  TPictureParts decoded;
+  if (partsLetGo) {
+    QRegion strip;
+    for (const QRect& r : e->region()) strip += r.adjusted(-1, -1, 1, 1);
+    strip &= shown;
+    if (!strip.isEmpty()) decoded = LoadJpegParts(pictureName, factor, strip);
+  }
+  const TPictureParts& some = partsLetGo ? decoded : parts;
+  Painted();
   QPainter p(this);
   FaultInWindowBuffer(p);
   // Outside the shape the pixels are replaced, not painted over: they must
@@ -345,14 +407,14 @@ void TImage::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, between);
     if (stretched) {
       p.drawImage(rect(), picture);
-    } else if (!parts.images.empty()) {
-      ShowParts(p, factor);
+    } else if (picture.isNull()) {
+      ShowParts(p, factor, some);
     } else {
       p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()) / factor), picture);
     }
     return;
   }
-  ShowCanvas(p);
+  ShowCanvas(p, some);
 }
 
 // At a supported factor the device pixel under the press is read back

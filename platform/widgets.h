@@ -85,10 +85,18 @@ class TImage : public QWidget {
   void SetShape(const QRegion& region) { shape = region; }
   // Where the surface can show at all (logical pixels), when opaque widgets
   // above always cover the rest: a surface that shows a picture and takes no
-  // pieces or bars (the window's background) then keeps and paints the
-  // picture only there, in Parts(), and its Canvas() is null.
+  // pieces or bars (the window's background) then paints the picture only
+  // there, and its Canvas() is null. It keeps those pixels only until the
+  // frame it first paints them in has gone out, since the window's buffer
+  // holds them from then on; a later repaint decodes the rows it needs.
   void SetShown(const QRegion& region);
-  const TPictureParts& Parts();
+  // A surface over which nothing moves but its own labels (the menu) lets its
+  // canvas go once the frame it was painted in is out; a later repaint or
+  // stroke backs it anew from its picture and strokes.
+  void LetPixelsGoOncePainted() { letGoOncePainted = true; }
+  // The picture inside the shown region, as the surface paints it: its kept
+  // parts, or once those are let go, decoded anew for the caller.
+  TPictureParts Parts();
 
  signals:
   void MouseDown(Qt::MouseButton button, int shift, int x, int y);
@@ -99,6 +107,10 @@ class TImage : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // A surface that the game hides lets its pixels go; shown again, it is
+  // backed anew from its picture and strokes (pixels written into Canvas()
+  // by other means keep it backed).
+  void hideEvent(QHideEvent* e) override;
 
  private:
   // A piece (art not null) or a bar (art null) drawn over the picture.
@@ -111,14 +123,22 @@ class TImage : public QWidget {
   void Back(double factor);
   void Paint(std::span<const Stroke> some);
   void Remember(Stroke stroke);
-  void ShowCanvas(QPainter& p);
+  void ShowCanvas(QPainter& p, const TPictureParts& some);
   QRect Repainted(const QRect& logical) const;
   QPoint PressedPixel(const QMouseEvent* e) const;
 
+  void LetPixelsGo();
+  bool LetCanvasGo();
+  void Painted();
+
   QImage picture;
-  TPictureParts parts;  // the picture inside shown, when shown is set
-  QRegion shown;        // empty: the whole surface
-  void ShowParts(QPainter& p, double unit) const;
+  TPictureParts parts;      // the picture inside shown, when shown is set
+  QRegion shown;            // empty: the whole surface
+  bool partsLetGo = false;  // parts dropped: each repaint decodes its rows
+  bool letGoPosted = false;
+  bool letGoOncePainted = false;
+  qint64 ownPixels = 0;  // picture's cacheKey after the surface's own last write
+  static void ShowParts(QPainter& p, double unit, const TPictureParts& some);
   QString pictureName;
   std::vector<Stroke> strokes;
   double factor = 0;  // 0: to be backed (and its picture decoded) when next needed

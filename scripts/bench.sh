@@ -7,7 +7,10 @@
 #     "Łatwa" with a click;
 #   * the game on desktops of 125, 150, 175, 200, 250 and 300 % (Xft.dpi 120
 #     to 288) against the game at 100 %, in the same alternation: first frame
-#     and memory;
+#     and memory; at 100, 200 and 300 % the memory in full, from the same runs
+#     as their first frames: resident now and at its peak, and the heap now
+#     and at its peak (every start-up runs with the heap counter preloaded,
+#     bench/heap_peak.cpp);
 #   * the game with Qt's accessibility bridge on, as under a screen reader (a
 #     private D-Bus session with the accessibility bus up), against the game
 #     without one, in the same alternation: first frame, memory and idling;
@@ -17,8 +20,9 @@
 #   * every bench/*_bench program (Google Benchmark; the game's own timings
 #     run on an offscreen window with the waits at zero).
 # With BEFORE=DIR, the bench build of an earlier commit (its worktree's
-# build/bench), that build's game joins the alternation, today's start-ups
-# are set against it, and the two builds' typed digit runs in turns.
+# build/bench), that build's game joins the alternation at 100 % and 300 %,
+# today's start-ups are set against it, and the two builds' typed digit runs
+# in turns.
 # The figures depend on the machine; run it on an otherwise quiet one.
 # Usage: [BEFORE=DIR] scripts/bench.sh [rounds]   (default 10 rounds of start-ups)
 set -euo pipefail
@@ -53,6 +57,7 @@ reader() {  # runs its arguments as under a screen reader
 unset DBUS_SESSION_BUS_ADDRESS
 
 probe=$out/bench/first_frame
+heap=$out/bench/libheap_peak.so
 game=$out/lomiza
 bare=$out/bench/minimal_window
 before=${BEFORE:+$(realpath "$BEFORE")}
@@ -75,18 +80,20 @@ percents=(125 150 175 200 250 300)
 runs=$out/startup.txt
 : >"$runs"
 for round in $(seq 0 "$rounds"); do
-  for who in game bare $(printf 'game%s ' "${percents[@]}") reader kept ${before:+before}; do
+  for who in game bare $(printf 'game%s ' "${percents[@]}") reader kept ${before:+before before300}; do
     program=$game
     [[ $who == bare ]] && program=$bare
-    [[ $who == before ]] && program=$before/lomiza
+    [[ $who == before* ]] && program=$before/lomiza
     # The desktop's factor as Qt reads it on X: the Xft.dpi resource.
-    percent=${who#game}
-    [[ $who == game?* ]] && echo "Xft.dpi: $((96 * percent / 100))" | xrdb -merge
+    percent=""
+    [[ $who == game?* ]] && percent=${who#game}
+    [[ $who == before300 ]] && percent=300
+    [[ -n $percent ]] && echo "Xft.dpi: $((96 * percent / 100))" | xrdb -merge
     run=(fresh)
     [[ $who == reader ]] && run=(fresh reader)
     [[ $who == kept ]] && run=(env "XDG_STATE_HOME=$kept_home")
-    line=$("${run[@]}" "$probe" --settle 1000 -- "$program" 2>/dev/null)
-    [[ $who == game?* ]] && xrdb -remove
+    line=$("${run[@]}" "$probe" --settle 1000 --heap "$heap" -- "$program" 2>/dev/null)
+    [[ -n $percent ]] && xrdb -remove
     ((round > 0)) && echo "$who $line" >>"$runs"
   done
 done
@@ -118,6 +125,18 @@ for percent in "${percents[@]}"; do
   compare "Resident memory after start-up:" rss_kb MB 1024 1.6 "game$percent" game
 done
 echo
+echo "== Memory at 100, 200 and 300 %, in the runs that timed the first frames above (medians)"
+for who in game game200 game300; do
+  percent=${who#game}
+  printf '%4s %%: first frame %6.1f ms, resident %5.1f MB (peak %5.1f MB), heap %5.1f MB (peak %5.1f MB)\n' \
+    "${percent:-100}" "$(median "$who" frame_ms)" \
+    "$(median "$who" rss_kb | awk '{print $1 / 1024}')" "$(median "$who" hwm_kb | awk '{print $1 / 1024}')" \
+    "$(median "$who" heap_kb | awk '{print $1 / 1024}')" "$(median "$who" heap_peak_kb | awk '{print $1 / 1024}')"
+done
+awk -v r300="$(median game300 rss_kb)" -v r100="$(median game rss_kb)" 'BEGIN {
+  printf "Resident at 300 %%: %.1f MB (target <= 40 MB: %s), %.2fx the 100 %% one (target <= 1.05x: %s)\n",
+         r300 / 1024, r300 / 1024 <= 40 ? "met" : "MISSED", r300 / r100, r300 / r100 <= 1.05 ? "met" : "MISSED" }'
+echo
 echo "== The game starting on a kept game it offers, against starting on none"
 compare "Start-up to the first frame:" frame_ms ms 1 1.05 kept game
 compare "Resident memory after start-up:" rss_kb MB 1024 1.05 kept game
@@ -127,6 +146,8 @@ if [[ -n $before ]]; then
   compare "Start-up to the first frame:" frame_ms ms 1 1.05 game before
   compare "Resident memory after start-up:" rss_kb MB 1024 1.05 game before
   compare "Start-up, a kept game to offer:" frame_ms ms 1 1.05 kept before
+  compare "Start-up at 300 %:" frame_ms ms 1 1.0 game300 before300
+  compare "Resident memory at 300 %:" rss_kb MB 1024 1.0 game300 before300
 fi
 echo
 echo "== The game under a screen reader against the game alone (accessibility bus, bridge on)"

@@ -218,6 +218,7 @@ void TFGlowny::BuildComponents() {
 
   PMenu = MakePanel(PTlo, kMenuPanel);
   ImMenu = new TImage(PMenu, 0, 0, 162, 331);
+  ImMenu->LetPixelsGoOncePainted();
   LGraZKomputrem = HeadingLabel(PMenu, 8, 145, "Gra z komputerem");
   LPomocnik = HeadingLabel(PMenu, 8, 121, "Pomocnik");
   LEdycja = HeadingLabel(PMenu, 16, 81, "Edycja");

@@ -99,6 +99,58 @@ TEST_F(Scaled, BackgroundKeepsThePictureExactlyWhereItShows) {
   EXPECT_FALSE(kept.intersects(device(menu.adjusted(1, 1, -1, -1))));
 }
 
+// Once its first frame is out the background lets its pixels go, as the
+// window's buffer holds them; a strip of it painted again later (where the
+// palette or a picture stood, beside the board, round the status line) is
+// the picture's own pixels, decoded for that strip alone. The strips' corners
+// are whole device pixels at every factor.
+TEST_F(Scaled, TheBackgroundPaintsAStripAgainFromThePictureOnceItsPixelsAreGone) {
+  const double ratio = Scale();
+  window->ImTlo->grab();
+  Settle();
+  const QImage picture = LoadJpegPicture("Tlo", ratio);
+  for (const QRect& strip : {QRect(4, 444, 692, 8), QRect(652, 60, 40, 300),
+                             QRect(600, 460, 80, 28), QRect(16, 0, 668, 52)}) {
+    SCOPED_TRACE(strip.y());
+    const QImage shown = window->ImTlo->grab(strip).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.size(), DeviceSize(ratio, strip.size()));
+    const QRect device = DeviceRect(TAxis::Plain, TAxis::Plain, ratio, strip);
+    QImage expected = picture.copy(device);
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+// A surface the game hides lets its canvas go and is backed anew when shown:
+// its picture and the pieces drawn on it come back pixel for pixel (the
+// palette, with digits of both kinds; the congratulation). A pixel written
+// into its canvas by other means keeps the canvas through the hide.
+TEST_F(Scaled, AHiddenSurfaceShowsTheSamePixelsWhenShownAgain) {
+  for (int d = 1; d <= 9; ++d) Excluded[d] = d % 3 == 0;
+  DrawPalette(*window->ImHelp);
+  const struct {
+    QWidget* panel;
+    TImage* surface;
+    bool writtenBeside;
+  } cases[] = {{window->PHelp, window->ImHelp, false},
+               {window->PGratulacje, window->Image2, false},
+               {window->PProsba, window->Image1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.surface->width());
+    c.panel->show();
+    Settle();
+    if (c.writtenBeside) c.surface->Canvas().setPixel(5, 5, qRgb(1, 2, 3));
+    const QImage before = c.surface->grab().toImage();
+    c.panel->hide();
+    Settle();
+    c.panel->show();
+    Settle();
+    EXPECT_EQ(c.surface->grab().toImage(), before);
+    c.panel->hide();
+  }
+  for (int d = 1; d <= 9; ++d) Excluded[d] = false;
+}
+
 // The widths of the runs of the cell colour and of what lies between them
 // along a line of the board picture, starting in the first cell.
 std::vector<std::pair<bool, int>> Runs(const QImage& image, QPoint from, QPoint step, int count) {
