@@ -3,6 +3,7 @@
 #include "ui/window_view.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <utility>
 
@@ -259,6 +260,12 @@ QString AskWithDialog(const TFileQuestion& q) {
   // Replacing a board file needs no question, as saving over a game always did.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!q.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(q.defaultSuffix);
+  // Qt's list of matching names pops up whenever a background thread has
+  // read the folder typed so far, and while up it holds the keyboard: Return
+  // then only picks a name, keys that reach it as it closes are lost, and the
+  // dialog may step into the folder instead of opening the name. The name is
+  // taken as typed, whatever the speed of the fingers or of the disk.
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) name->setCompleter(nullptr);
   // The dialog is part of the command that asked: the window's input waits.
   InnerLoop modal;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
