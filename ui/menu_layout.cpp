@@ -56,9 +56,10 @@ void LayoutMenu(TMenuMode mode) {
   const bool hintEnabled = RestartEnabled || SolveEnabled;
   // Filling the notes belongs with note mode: the menus stay as they were
   // for a player who keeps no notes. It has no icon, so it takes the gap
-  // above the hint's command.
+  // above the hint's command. It fills only what a key could: the state of
+  // play lays the menu out again whenever input turns on or off.
   f.LWypelnijNotatki->setVisible(NoteMode);
-  if (NoteMode) Show(f.LWypelnijNotatki, gameMenu ? 140 : 171, true);
+  if (NoteMode) Show(f.LWypelnijNotatki, gameMenu ? 140 : 171, InputAllowed());
 
   if (gameMenu) {
     Show(f.LNowaGra, 33, f.LNowaGra->isEnabled());
