@@ -3,8 +3,8 @@
 #include "play/commands.h"
 
 #include "board.h"
-#include "play/board_undo.h"
 #include "play/bests.h"
+#include "play/board_undo.h"
 #include "play/clock.h"
 #include "play/hint.h"
 #include "play/history.h"
@@ -134,10 +134,11 @@ void CompleteGame() {
     }
   DropHint();  // what a hint or the lock said is past
   SetMenuFlags(false, false, false, false, true, false);
-  View->Menu(MenuMode, false);
   // Play ends before the picture, so the game as the picture's seconds find
-  // it is the ended one, never the board before the last digit.
+  // it is the ended one, never the board before the last digit; the menu is
+  // laid out for the ended game, with no input to take.
   EndPlay();
+  View->Menu(MenuMode, false);
   View->GameEnded();
   ShowFor(pnCongratulation, 4000, cuEnd);
   SolvedWords = solved;

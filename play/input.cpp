@@ -167,10 +167,19 @@ void ShowPalette(TCellPos pos) {
 
 bool PickPaletteDigit(int digit) {
   HidePopups();
-  if (!IsDigit(digit) || Excluded[digit]) return false;
-  if (NoteMode) return ToggleNote(PaletteCell, digit);
+  if (!IsDigit(digit)) return false;
+  // A grey digit already stands in the cell's column, row or box: lit, the
+  // player sees where, and so why it cannot go here.
+  if (Excluded[digit]) {
+    LightDigit(digit);
+    return false;
+  }
   // Keys do not close the palette: the board may have changed since it opened,
   // and a game the keys finished meanwhile takes no more digits. The
   // placement refuses both, silently: a pick is no typed clash.
-  return EnterDigit(PaletteCell, digit) == enPlaced;
+  const bool picked =
+      NoteMode ? ToggleNote(PaletteCell, digit) : EnterDigit(PaletteCell, digit) == enPlaced;
+  // A player following a lit digit goes on with the one just picked.
+  if (picked && LitDigit) LightDigit(digit);
+  return picked;
 }

@@ -36,6 +36,8 @@ void HideSolution();
 
 // The candidate palette for a cell: its digits are Excluded as computed now.
 void ShowPalette(TCellPos pos);
-// Puts an open digit of the palette into the palette's cell: true when it
-// went in. Mouse and keys pick through here alike, with the popups closed.
+// Puts an open digit of the palette into the palette's cell (a note of it in
+// note mode): true when it went in; a digit lit then moves to it. A grey
+// digit lights instead, showing where it stands. Mouse and keys pick through
+// here alike, with the popups closed.
 bool PickPaletteDigit(int digit);

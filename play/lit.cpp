@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include "board.h"
 #include "play/state.h"
@@ -12,16 +13,12 @@
 
 int LitDigit = 0;
 
-namespace {
-
 // The verb agrees with the count of digits (cyfry) left: została 1,
 // zostały 2 to 4, zostało 0 and 5 to 9.
 QString LeftWords(int left) {
   const char* verb = left == 1 ? "została" : left >= 2 && left <= 4 ? "zostały" : "zostało";
   return QString("%1 %2").arg(verb).arg(left);
 }
-
-}  // namespace
 
 int DigitCount(int digit) {
   int n = 0;
@@ -31,9 +28,15 @@ int DigitCount(int digit) {
   return n;
 }
 
+int DigitsLeft(int digit) {
+  return std::max(0, 9 - DigitCount(digit));
+}
+
 QString LitWords(int digit) {
-  const int on = DigitCount(digit);
-  return QString("cyfra %1: %2 na planszy, %3").arg(digit).arg(on).arg(LeftWords(9 - on));
+  return QString("cyfra %1: %2 na planszy, %3")
+      .arg(digit)
+      .arg(DigitCount(digit))
+      .arg(LeftWords(DigitsLeft(digit)));
 }
 
 bool LightDigit(int digit) {
@@ -63,6 +66,6 @@ bool PutOutLight() {
 void SayDigitsLeft() {
   if (!BoardShown || Paused) return;
   QStringList parts;
-  for (int d = 1; d <= 9; ++d) parts << QString("%1: %2").arg(d).arg(9 - DigitCount(d));
+  for (int d = 1; d <= 9; ++d) parts << QString("%1: %2").arg(d).arg(DigitsLeft(d));
   ShowStatus("Zostało: " + parts.join(", "));
 }

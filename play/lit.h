@@ -21,6 +21,12 @@ bool LightNextDigit();
 bool PutOutLight();
 // How many cells of the board hold digit, givens and the player's alike.
 int DigitCount(int digit);
+// How many of digit are still to go on the board: 9 less those on it, never
+// below 0.
+int DigitsLeft(int digit);
+// What is left of a digit in words whose verb agrees with the count:
+// "została 1", "zostały 3", "zostało 5".
+QString LeftWords(int left);
 // Z: the status line says how many of each digit are still to go in.
 void SayDigitsLeft();
 // "cyfra 5: 6 na planszy, zostały 3", the words said as a digit lights up.

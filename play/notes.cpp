@@ -106,6 +106,7 @@ void DropNotes() {
 void ToggleNoteMode() {
   NoteMode = !NoteMode;
   ShowStandingStatus();
-  // "Wypełnij notatki" stands in the menu while note mode is on.
-  View->Menu(MenuMode, false);
+  // "Wypełnij notatki" stands in the menu while note mode is on, in the
+  // assistant's with a row of its own that moves the rows below it.
+  View->Menu(MenuMode, true);
 }

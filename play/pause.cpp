@@ -38,6 +38,8 @@ bool PauseGame() {
   // listens; the picture then takes the cells away.
   ShowStandingStatus();
   View->StartPicture();
+  // The commands that want input grey while the board is hidden.
+  View->Menu(MenuMode, false);
   return true;
 }
 
@@ -47,6 +49,7 @@ bool EndPause() {
   HoldPlayClock(false);
   ShowBoardAsItStands();
   ShowStandingStatus();
+  View->Menu(MenuMode, false);
   return true;
 }
 

@@ -49,7 +49,8 @@ void StartWith(TBoardStart kind, void (*pass)()) {
   StartHistory();
   // The board is the player's once the sweep has run.
   StartPlayClock();
-  Paused = false;
+  // A board that starts under the pause's picture shows, and the menu with it.
+  if (std::exchange(Paused, false)) View->Menu(MenuMode, false);
   View->BoardStarted(kind);
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/assets.h"
 #include "platform/widgets.h"
+#include "play/notes.h"
 
 namespace {
 
@@ -29,6 +30,15 @@ void PaintPiece(TImage& menu, const char* strip, const QRect& from, int x, int y
 }
 
 }  // namespace
+
+int RowsBelowHintShift(TMenuMode mode) {
+  return mode == mmAssist && NoteMode ? 27 : 0;
+}
+
+int FillNotesTop(TMenuMode mode) {
+  if (mode == mmGame || mode == mmGameFile) return 140;
+  return mode == mmAssist ? 184 + 27 : 171;
+}
 
 bool IsMenuMode(TMenuMode mode) {
   return mode == mmGame || mode == mmGameFile || mode == mmAssist || mode == mmAssistFile;
@@ -62,7 +72,9 @@ void DrawMenuHeadings(TImage& menu, TMenuMode mode) {
   static const int tops[4][4] = {
       {5, 5, 5, 5}, {180, 180, 25, 25}, {200, 200, 206, 206}, {225, 313, 234, 312}};
   for (int strip = 1; strip <= 4; ++strip)
-    DrawMenuHeading(menu, strip, tops[strip - 1][MenuColumn(mode)]);
+    DrawMenuHeading(
+        menu, strip,
+        tops[strip - 1][MenuColumn(mode)] + (strip >= 3 ? RowsBelowHintShift(mode) : 0));
 }
 
 void DrawMenuIcons(TImage& menu, TMenuMode mode) {
@@ -96,7 +108,7 @@ void DrawMenuIcons(TImage& menu, TMenuMode mode) {
     if (i.icon == 0)
       DrawLevelIcons(menu);
     else
-      DrawMenuIcon(menu, i.icon, i.y);
+      DrawMenuIcon(menu, i.icon, i.y + (i.icon == 7 ? RowsBelowHintShift(mode) : 0));
 }
 
 void DrawMenuIcon(TImage& menu, int icon, int y) {

@@ -12,6 +12,16 @@ bool IsMenuMode(TMenuMode mode);
 // Index 0..3 of a mode in the per-mode tables: 1, 11, 2, 21.
 int MenuColumn(TMenuMode mode);
 
+// How far the rows below the hint stand lower than the mode's table puts
+// them: in the assistant's menu without the file commands, while note mode
+// is on, "Wypełnij notatki" takes a row of its own under the hint, 27 pixels
+// like the others, and EDYCJA and POMOC go one row down. The file commands
+// leave no row free in 331 pixels, so there the line keeps the gap above the
+// hint. 0 everywhere else: the menus look as they always have.
+int RowsBelowHintShift(TMenuMode mode);
+// The top of "Wypełnij notatki" in a mode, while note mode is on.
+int FillNotesTop(TMenuMode mode);
+
 // Paints the whole menu picture of a mode.
 void DrawMenu(TImage& menu, TMenuMode mode);
 

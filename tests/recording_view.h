@@ -100,6 +100,7 @@ class TRecordingView : public TView {
   }
   void Menu(TMenuMode mode, bool repaint) override {
     menu = mode;
+    menuInput = InputAllowed();
     Log("menu " + std::to_string(mode) + (repaint ? " painted" : ""));
   }
   QString AskFileName(const TFileQuestion& question) override {
@@ -153,6 +154,7 @@ class TRecordingView : public TView {
   std::vector<QString> told;
   std::vector<TCellPos> hintTargets, hintReasons;  // the marks that stand
   TMenuMode menu = 0;
+  bool menuInput = false;  // whether input was allowed when the menu was last laid out
   std::vector<TFileQuestion> questions;
   std::deque<QString> answers;  // the player's next file names
   std::vector<QString> messages;

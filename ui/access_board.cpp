@@ -15,6 +15,7 @@
 #include <bitset>
 
 #include "play/hint.h"
+#include "play/lit.h"
 #include "play/notes.h"
 #include "play/state.h"
 #include "play/status.h"
@@ -271,11 +272,12 @@ QString StartWords(TBoardStart kind) {
   }
 }
 
-// The palette's digits that may go into its cell, as the bronze ones show.
+// The palette's digits that may go into its cell, as the bronze ones show,
+// each with what is left of it, as the count beside it shows.
 QString PaletteWords() {
   QStringList offered;
   for (int d = 1; d <= 9; ++d)
-    if (!Excluded[d]) offered << QString::number(d);
+    if (!Excluded[d]) offered << QString("%1 (%2)").arg(d).arg(LeftWords(DigitsLeft(d)));
   return offered.isEmpty() ? "Paleta: żadna cyfra" : "Paleta: " + offered.join(", ");
 }
 

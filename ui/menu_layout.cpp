@@ -32,10 +32,10 @@ void PlaceMenuHeadings(TMenuMode mode) {
   f.LGraZKomputrem->setEnabled(!gameMenu);
   f.LPomocnik->SetTop(gameMenu ? 180 : 25);
   f.LPomocnik->setEnabled(gameMenu);
-  f.LEdycja->SetTop(gameMenu ? 200 : 206);
+  f.LEdycja->SetTop((gameMenu ? 200 : 206) + RowsBelowHintShift(mode));
   f.LEdycja->setEnabled(true);
   static const int helpTops[4] = {225, 313, 234, 312};
-  f.LPomoc->SetTop(helpTops[MenuColumn(mode)]);
+  f.LPomoc->SetTop(helpTops[MenuColumn(mode)] + RowsBelowHintShift(mode));
 }
 
 void LayoutMenu(TMenuMode mode) {
@@ -55,10 +55,13 @@ void LayoutMenu(TMenuMode mode) {
   // H acts in a game and on a locked puzzle: exactly while one of these holds.
   const bool hintEnabled = RestartEnabled || SolveEnabled;
   // Filling the notes belongs with note mode: the menus stay as they were
-  // for a player who keeps no notes. It has no icon, so it takes the gap
-  // above the hint's command.
+  // for a player who keeps no notes. It has no icon, so in the game's menu
+  // it takes the gap above the hint's command; in the assistant's, a row of
+  // its own where there is room (render/menu.h). It fills only what a key
+  // could: the state of play lays the menu out again whenever input turns on
+  // or off.
   f.LWypelnijNotatki->setVisible(NoteMode);
-  if (NoteMode) Show(f.LWypelnijNotatki, gameMenu ? 140 : 171, true);
+  if (NoteMode) Show(f.LWypelnijNotatki, FillNotesTop(mode), InputAllowed());
 
   if (gameMenu) {
     Show(f.LNowaGra, 33, f.LNowaGra->isEnabled());

@@ -242,16 +242,17 @@ class Desktop : public ::testing::Test {
     XSync(display, False);
   }
 
-  void Button(bool down) {
-    XTestFakeButtonEvent(display, 1, down, CurrentTime);
+  // Button 1 is the left one, 3 the right one.
+  void Button(bool down, unsigned button = 1) {
+    XTestFakeButtonEvent(display, button, down, CurrentTime);
     XSync(display, False);
     ++sent;
   }
 
-  void Click(std::pair<int, int> p) {
+  void Click(std::pair<int, int> p, unsigned button = 1) {
     MoveTo(p);
-    Button(true);
-    Button(false);
+    Button(true, button);
+    Button(false, button);
   }
 
   void DoubleClick(std::pair<int, int> p) {
@@ -953,6 +954,60 @@ TEST_P(DesktopAids, NotesLightAndPauseByKeysAndMouse) {
   Chord({XK_Control_L}, XK_q);
   ExitLine();
   EXPECT_EQ(StartedAgainAndResumed().Int("paused"), 1);
+}
+
+// The palette through the real window: a right click on an open cell opens
+// it with the count of what is left beside each digit on the screen; a click
+// on a grey digit closes it and lights where that digit stands, and a click
+// on a bronze one places it and takes the light on to it.
+TEST_P(DesktopAids, ThePalettesCountsAndPressesThroughTheWindow) {
+  const State dealt = Deal();
+  int cx = 0, cy = 0;
+  for (int x = 1; x <= 9 && !cx; ++x)
+    for (int y = 1; y <= 9; ++y)
+      if (!dealt.Value(x, y)) {
+        cx = x;
+        cy = y;
+        break;
+      }
+  const std::string cell = "cell " + std::to_string(cx) + " " + std::to_string(cy);
+  int grey = 0, bronze = 0;
+  for (int d = 1; d <= 9; ++d) (Fits(dealt, cx, cy, d) ? bronze : grey) = d;
+  ASSERT_NE(grey, 0);
+  ASSERT_NE(bronze, 0);
+  bronze = dealt.fields.at("solution")[(cx - 1) * 9 + (cy - 1)] - '0';
+
+  Click(Where(cell), 3);
+  ASSERT_EQ(Settled().Int("palette"), 1);
+  // The bronze digit's count, in its warm ink, in the corner of its square.
+  const auto [kx, ky] = Where("count " + std::to_string(bronze));
+  bool inked = false;
+  if (XImage* p = XGetImage(display, DefaultRootWindow(display), kx - 2 * factor, ky - 3 * factor,
+                            4 * factor, 6 * factor, AllPlanes, ZPixmap)) {
+    for (int y = 0; y < 6 * factor; ++y)
+      for (int x = 0; x < 4 * factor; ++x) {
+        const unsigned long px = XGetPixel(p, x, y);
+        inked = inked || int(px >> 16 & 0xff) - int(px & 0xff) > 40;
+      }
+    XDestroyImage(p);
+  }
+  EXPECT_TRUE(inked) << "no count beside " << bronze;
+
+  Click(Where("palette " + std::to_string(grey)));
+  State s = Settled();
+  EXPECT_EQ(s.Int("palette"), 0);
+  EXPECT_EQ(s.Int("lit"), grey);
+  EXPECT_EQ(s.fields.at("values"), dealt.fields.at("values"));
+  EXPECT_EQ(StatusLine().rfind("cyfra " + std::to_string(grey) + ": ", 0), 0u) << StatusLine();
+
+  Click(Where(cell), 3);
+  ASSERT_EQ(Settled().Int("palette"), 1);
+  Click(Where("palette " + std::to_string(bronze)));
+  s = Settled();
+  EXPECT_EQ(s.Int("palette"), 0);
+  EXPECT_EQ(s.Value(cx, cy), bronze);
+  EXPECT_EQ(s.Int("lit"), bronze);
+  EXPECT_TRUE(Yellow(InteriorPixel(cx, cy))) << std::hex << InteriorPixel(cx, cy);
 }
 
 // A record through the real window: a dealt game typed in sets its level's
@@ -1820,12 +1875,24 @@ class HeardDesktop : public DesktopClipboard {
     return s;
   }
 
-  // The palette's words for the cursor's cell on board s.
+  // What is left of digit d on board s, in the game's words.
+  static std::string LeftWords(const State& s, int d) {
+    int on = 0;
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y) on += s.Value(x, y) == d;
+    const int left = std::max(0, 9 - on);
+    const std::string verb = left == 1 ? "została" : left >= 2 && left <= 4 ? "zostały" : "zostało";
+    return verb + " " + std::to_string(left);
+  }
+
+  // The palette's words for the cursor's cell on board s: each digit that
+  // may go there with what is left of it.
   static std::string PaletteWords(const State& s) {
     const auto [x, y] = s.Cursor();
     std::string offered;
     for (int d = 1; d <= 9; ++d)
-      if (Fits(s, x, y, d)) offered += (offered.empty() ? "" : ", ") + std::to_string(d);
+      if (Fits(s, x, y, d))
+        offered += (offered.empty() ? "" : ", ") + std::to_string(d) + " (" + LeftWords(s, d) + ")";
     return "Paleta: " + offered;
   }
 

@@ -12,6 +12,10 @@
 //   note X Y D       the device pixel of the screen at the middle of digit
 //                    D's note square in cell (X, Y), where a chain's ring
 //                    stands
+//   palette D        the screen point at the middle of digit D's square of
+//                    the palette
+//   count D          the screen point at the middle of the count beside
+//                    digit D on the palette
 //   status           the text of the status line
 //
 // When the game ends it prints "exit" with the board's count of digits and
@@ -33,6 +37,7 @@
 #include "play/state.h"
 #include "render/notes.h"
 #include "render/painter.h"
+#include "render/palette.h"
 #include "solver.h"
 #include "ui/UGlowny.h"
 #include "ui/application.h"
@@ -131,12 +136,13 @@ std::string State() {
   std::snprintf(head, sizeof head,
                 "state exposed=%d running=%d holding=%d commands=%d input=%d repeats=%d "
                 "mode=%d menu=%d level=%d cursor=%d,%d filled=%d bookmarks=%d dialog=%d window=%lu "
-                "paused=%d lit=%d",
+                "paused=%d lit=%d palette=%d",
                 FGlowny->windowHandle() && FGlowny->windowHandle()->isExposed(), CommandRunning(),
                 HoldsInput(), CommandsRun(), counter->input, counter->repeats, int(PlayMode),
                 int(MenuMode), int(Level), Cursor.X, Cursor.Y, FilledCount, BookmarkCount,
                 QApplication::activeModalWidget() != nullptr,
-                static_cast<unsigned long>(FGlowny->winId()), int(Paused), LitDigit);
+                static_cast<unsigned long>(FGlowny->winId()), int(Paused), LitDigit,
+                int(FGlowny->PHelp->isVisible()));
   // Where keyboard focus stands, by the name a screen reader hears, with
   // underscores for spaces; "-" before anything has taken it.
   QString focus = FocusStop() ? FocusStop()->accessibleName() : "-";
@@ -186,6 +192,10 @@ void AnswerQuestion(const std::string& q) {
   if (std::sscanf(q.c_str(), "cell %d %d", &x, &y) == 2)
     return Answer(Point(FGlowny->ImPlansza, CellOrigin({x, y}) + QPoint(15, 15)));
   int d = 0;
+  if (std::sscanf(q.c_str(), "palette %d", &d) == 1 && IsDigit(d))
+    return Answer(Point(FGlowny->ImHelp, PaletteSquare(d) + QPoint(15, 15)));
+  if (std::sscanf(q.c_str(), "count %d", &d) == 1 && IsDigit(d))
+    return Answer(Point(FGlowny->ImHelp, PaletteSquare(d) + CountSquare().center()));
   if (std::sscanf(q.c_str(), "note %d %d %d", &x, &y, &d) == 3) {
     const QPointF middle = QPointF(CellOrigin({x, y}) + NoteSquare(d)) + QPointF(4, 4);
     const QPointF global = FGlowny->ImPlansza->mapToGlobal(middle);

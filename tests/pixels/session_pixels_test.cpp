@@ -2,8 +2,10 @@
 // along the way fingerprinted: the sweep under way, a deal, a typed digit, a
 // clash's red ring and the faint ring it leaves, an erase, the palette and a
 // pick from it, the solution overlay, the assistant's board, lock, request
-// picture, bookmarks and their list, EDYCJA, a paste and the congratulation.
-// The fingerprints of each scale are committed (session_pixels/<percent>.txt);
+// picture, bookmarks and their list, EDYCJA, a paste and the congratulation;
+// the palette with its counts and the light its presses give, at every
+// factor. The fingerprints of each scale are committed
+// (session_pixels/<percent>.txt);
 // a single pixel that differs fails the frame, and the frame is written
 // beside the build as <name>.png to look at. LOMIZA_RECORD_PIXELS=<file>
 // writes the fingerprints anew instead of comparing.
@@ -167,6 +169,28 @@ TEST_F(SessionPixels, TheAssistant) {
   Shot("bookmark list");
   Click(window->LZakladka1, QPoint(5, 5));
   Shot("bookmark restored");
+}
+
+// The palette with the count of what is left beside each digit, at every
+// factor: opened, then a press on a grey digit that lights where it stands,
+// then a bronze digit placed, which takes the light on to itself.
+TEST_F(SessionPixels, ThePaletteWithItsCounts) {
+  Click(window->LLatwo);
+  const QPoint o = CellOrigin(Cursor);
+  PressBoard(o.x() + 12, o.y() + 17, Qt::RightButton);
+  Shot("palette");
+  int grey = 0;
+  for (int d = 1; d <= 9 && !grey; ++d)
+    if (Excluded[d]) grey = d;
+  ASSERT_NE(grey, 0);
+  const auto square = [](int d) { return QPoint((d - 1) % 3 * 33 + 15, (d - 1) / 3 * 33 + 15); };
+  Click(window->ImHelp, square(grey));
+  Shot("grey digit lit");
+  PressBoard(o.x() + 12, o.y() + 17, Qt::RightButton);
+  const int pick = FittingDigit();
+  ASSERT_NE(pick, 0);
+  Click(window->ImHelp, square(pick));
+  Shot("bronze digit placed and lit");
 }
 
 TEST_F(SessionPixels, APasteAndTheCongratulation) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <bit>
 #include <cstring>
+#include <functional>
 
 #include "../recording_view.h"
 #include "board.h"
@@ -271,6 +272,101 @@ TEST_F(Aids, LMovesTheLightOnAndAPressOnAGivenLightsItsDigit) {
   EXPECT_EQ(LitDigit, typed);
   LightNextDigit();
   EXPECT_EQ(LitDigit, typed == 9 ? 0 : typed + 1);
+}
+
+// The palette's digits and the light: a grey digit, which the cell's
+// column, row or box already holds, lights where it stands and places
+// nothing; a bronze one goes in as ever and takes a light that stands on to
+// itself, a note of it in note mode too; with nothing lit it lights nothing.
+TEST_F(Aids, APaletteGreyDigitLightsAndABronzeOneTakesTheLightOn) {
+  const std::vector<TCellPos> open = OpenCells();
+  const TCellPos cell = open[0];
+  ShowPalette(cell);
+  int grey = 0;
+  for (int d = 1; d <= 9 && !grey; ++d)
+    if (Excluded[d]) grey = d;
+  ASSERT_NE(grey, 0);
+  const int filled = FilledCount;
+  const int steps = HistoryAt;
+  EXPECT_FALSE(PickPaletteDigit(grey));
+  EXPECT_EQ(LitDigit, grey);
+  EXPECT_EQ(view.lit, grey);
+  EXPECT_EQ(view.status, LitWords(grey));
+  EXPECT_FALSE(view.open.count(pnPalette)) << "the palette closes";
+  EXPECT_EQ(FilledCount, filled);
+  EXPECT_EQ(HistoryAt, steps) << "a light is no step";
+  EXPECT_FALSE(Board(cell.X, cell.Y).Filled);
+
+  const int fitting = StartBoard(cell.X, cell.Y).Value;
+  ShowPalette(cell);
+  ASSERT_FALSE(Excluded[fitting]);
+  EXPECT_TRUE(PickPaletteDigit(fitting));
+  EXPECT_EQ(Board(cell.X, cell.Y).Value, fitting);
+  EXPECT_EQ(LitDigit, fitting);
+  EXPECT_EQ(view.lit, fitting);
+  EXPECT_EQ(view.status, LitWords(fitting)) << "said with the digit just placed counted";
+  EXPECT_EQ(HistoryAt, steps + 1);
+
+  // In note mode the note goes in and the light follows it.
+  ToggleNoteMode();
+  const TCellPos noted = open[1];
+  ShowPalette(noted);
+  int note = 0;
+  for (int d = 1; d <= 9 && !note; ++d)
+    if (!Excluded[d] && d != LitDigit) note = d;
+  ASSERT_TRUE(PickPaletteDigit(note));
+  EXPECT_TRUE(Noted(noted, note));
+  EXPECT_EQ(LitDigit, note);
+  ToggleNoteMode();
+
+  // Nothing lit: a bronze digit lights nothing.
+  ASSERT_TRUE(PutOutLight());
+  const TCellPos other = open[2];
+  ShowPalette(other);
+  ASSERT_TRUE(PickPaletteDigit(StartBoard(other.X, other.Y).Value));
+  EXPECT_EQ(LitDigit, 0);
+  EXPECT_EQ(view.lit, 0);
+
+  // The board hidden, a palette left open lights nothing.
+  ShowPalette(open[3]);
+  int hidden = 0;
+  for (int d = 1; d <= 9 && !hidden; ++d)
+    if (Excluded[d]) hidden = d;
+  ASSERT_TRUE(PauseGame());
+  PaletteOpen = true;
+  EXPECT_FALSE(PickPaletteDigit(hidden));
+  EXPECT_EQ(LitDigit, 0);
+}
+
+// "Wypełnij notatki" takes what a key takes: the menu is laid out again each
+// time input turns on or off, so it greys with nothing in play, while paused
+// and once a game has ended.
+TEST_F(Aids, TheMenuIsLaidOutAgainWheneverInputTurnsOnOrOff) {
+  ResetBoardModel();
+  ResetPlayState();
+  view = TRecordingView();
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool input;
+  } steps[] = {
+      {"note mode before any board", [] { ToggleNoteMode(); }, false},
+      {"a deal", [] { StartLevelGame(); }, true},
+      {"the pause", [] { PauseGame(); }, false},
+      {"the board back", [] { EndPause(); }, true},
+      {"P twice", [] { TogglePause(); }, false},
+      {"P again", [] { TogglePause(); }, true},
+      {"the last digit", [] { SolveAllBut(0); }, false},
+      {"a new empty board", [] { NewEmptyBoard(); }, true},
+      {"paused there", [] { PauseGame(); }, false},
+      {"a deal from the pause", [] { StartLevelGame(); }, true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(InputAllowed(), step.input);
+    EXPECT_EQ(view.menuInput, step.input);
+  }
 }
 
 TEST_F(Aids, WhatIsLeftOfEachDigitStandsInTheStatusLine) {

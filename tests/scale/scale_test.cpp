@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "play/state.h"
 #include "render/palette.h"
@@ -277,6 +278,69 @@ TEST_F(Scaled, DealtBoardShowsTheSetsSpritesPixelForPixelAtTheirDevicePlaces) {
       EXPECT_TRUE(CellGlyphIs({x, y}, SpriteGrey, StartBoard(x, y).Value)) << x << "," << y;
     }
   }
+}
+
+// The palette's counts at the factor: the corner they stand in is the flat
+// cell colour in every digit's sprite of both kinds, so a count lies on a
+// digit's own pixels and leaves the digit and its shadow whole; each count
+// is its own glyph, drawn in its full ink as at 100 % (none blown up from a
+// smaller one), and the palette shows the count of what is left of each
+// digit beside it, none for a digit with nothing left.
+TEST_F(Scaled, ThePalettesCountsStandBesideTheirDigitsSharpAndOnTheirOwnPixels) {
+  const double f = Scale();
+  const QRect corner = CountSquare();
+  const QRect device = DeviceRect(TAxis::Strip, TAxis::Strip, f, corner);
+  const QImage flat = ArtAtFactor(*SpriteEmpty, f).copy(device);
+  for (const QImage* strip : {SpriteBronze, SpriteGrey})
+    for (int d = 1; d <= 9; ++d)
+      EXPECT_EQ(ArtAtFactor(*strip, f).copy(
+                    device.translated(DeviceCellOrigin(TAxis::Strip, f, d - 1), 0)),
+                flat)
+          << ArtName(*strip).toStdString() << " " << d << ": a glyph reaches the count's corner";
+  for (const bool grey : {false, true}) {
+    SCOPED_TRACE(grey ? "grey" : "bronze");
+    const QImage& counts = CountStrip(grey, f);
+    EXPECT_EQ(counts.size(), QSize(9 * Layout().cell, Layout().cell));
+    const QColor ink = grey ? CountInkGrey : CountInk;
+    std::set<QByteArray> seen;
+    for (int n = 1; n <= 9; ++n) {
+      const QImage square =
+          counts.copy(device.translated(DeviceCellOrigin(TAxis::Strip, f, n - 1), 0));
+      seen.insert(
+          QByteArray(reinterpret_cast<const char*>(square.constBits()), square.sizeInBytes()));
+      int nearest = 255 * 3;
+      for (int y = 0; y < square.height(); ++y)
+        for (int x = 0; x < square.width(); ++x) {
+          const QColor c = square.pixelColor(x, y);
+          nearest =
+              std::min(nearest, std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                                    std::abs(c.blue() - ink.blue()));
+        }
+      EXPECT_LE(nearest, 45) << n << ": no pixel in the full ink";
+    }
+    EXPECT_EQ(seen.size(), 9u) << "two counts look alike";
+  }
+
+  // On the board of base grid 1 without its first column, each digit has
+  // one of it left; 5 is grey for a cell of that column and 4 lies beyond
+  // the count's reach with no 4 left to place.
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      Board(x, y) = {int32_t(BaseGrids[0][y - 1][x - 1] - '0'), 1, 1, {}};
+  for (int y = 1; y <= 9; ++y) Board(1, y) = {};
+  for (int y = 1; y <= 9; ++y)
+    if (BaseGrids[0][y - 1][0] == '4') Board(1, y) = {4, 0, 1, {}};
+  for (int d = 1; d <= 9; ++d) Excluded[d] = d == 5;
+  DrawPalette(*window->ImHelp);
+  for (int d = 1; d <= 9; ++d) {
+    SCOPED_TRACE(d);
+    const QImage shown = DeviceSquare(window->ImHelp, PaletteSquare(d), 30).copy(device);
+    if (d == 4)
+      EXPECT_EQ(shown, flat);
+    else
+      EXPECT_EQ(shown, CountStrip(d == 5, f).copy(device));
+  }
+  for (int d = 1; d <= 9; ++d) Excluded[d] = false;
 }
 
 TEST_F(Scaled, FramesCoverWholeDevicePixels) {

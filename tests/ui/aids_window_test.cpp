@@ -135,4 +135,41 @@ TEST_F(AidsWindow, NotesOfTheLitDigitAreWashedAndAPauseTakenBackLeavesTheBoard) 
   EXPECT_EQ(window->ImPlansza->Canvas(), board);
 }
 
+// "Wypełnij notatki" greys whenever a key could fill nothing: at start-up
+// with note mode on, while paused, once a game has ended; a click on it then
+// takes nothing.
+TEST_F(AidsWindow, TheFillNotesCommandIsEnabledExactlyWhileInputIsAllowed) {
+  QTest::keyClick(window.get(), Qt::Key_N);
+  Settle();
+  ASSERT_TRUE(NoteMode);
+  ASSERT_TRUE(window->LWypelnijNotatki->isVisible());
+  EXPECT_FALSE(window->LWypelnijNotatki->isEnabled()) << "nothing in play";
+  Click(window->LLatwo);
+  EXPECT_TRUE(window->LWypelnijNotatki->isEnabled());
+  ASSERT_TRUE(PauseGame());
+  EXPECT_FALSE(window->LWypelnijNotatki->isEnabled());
+  Click(window->LWypelnijNotatki);
+  EXPECT_TRUE(Paused) << "a greyed command takes no click";
+  EXPECT_EQ(Notes, TNotes{});
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  Settle();
+  EXPECT_TRUE(window->LWypelnijNotatki->isEnabled());
+  // The last digit ends the game; note mode is off for the digits to go in.
+  QTest::keyClick(window.get(), Qt::Key_N);
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      if (!Board(x, y).Filled) {
+        PressCell({x, y});
+        QTest::keyClick(window.get(), char('0' + StartBoard(x, y).Value));
+        Settle();
+      }
+  ASSERT_EQ(PlayMode, pmNone);
+  QTest::keyClick(window.get(), Qt::Key_N);
+  Settle();
+  EXPECT_FALSE(window->LWypelnijNotatki->isEnabled());
+  Click(window->LPomocnik);
+  Click(window->LNowaPustaPlansza);
+  EXPECT_TRUE(window->LWypelnijNotatki->isEnabled()) << "the board typed in takes notes too";
+}
+
 }  // namespace

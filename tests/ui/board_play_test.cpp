@@ -1,5 +1,6 @@
 // Playing through real input: a whole game, the assistant, clashes, the
 // palette, the overlay, and the exact mouse and key tests.
+#include <QPainter>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -11,7 +12,9 @@
 #include "play/commands.h"
 #include "play/hint.h"
 #include "play/input.h"
+#include "play/lit.h"
 #include "play/starts.h"
+#include "render/lit.h"
 #include "render/painter.h"
 #include "render/palette.h"
 
@@ -224,31 +227,55 @@ TEST_F(Play, PaletteGreysClashesAndPlacesBronzeDigits) {
   Click(window->LUnieruchomPostawione);
   PressCell(5, 5, Qt::RightButton);
   ASSERT_TRUE(window->PHelp->isVisible());
+  // Each digit as its strip draws it, with what is left of it in its corner
+  // (8 of 1, 2, 5 and 9 still to go, 9 of the others) in the ink of its kind.
+  const QRect corner = CountSquare();
   for (int d = 1; d <= 9; ++d) {
+    SCOPED_TRACE(d);
     const bool grey = d == 1 || d == 2 || d == 5 || d == 9;
-    const QImage shown =
+    QImage shown =
         window->ImHelp->Canvas().copy((d - 1) % 3 * 33 + 3, (d - 1) / 3 * 33 + 3, 30, 30);
-    EXPECT_EQ(shown, (grey ? SpriteGrey : SpriteBronze)->copy(30 * (d - 1), 0, 30, 30)) << d;
+    const int left = grey ? 8 : 9;
+    EXPECT_EQ(shown.copy(corner), CountStrip(grey, 1).copy(corner.translated(30 * (left - 1), 0)));
+    QImage sprite = (grey ? SpriteGrey : SpriteBronze)->copy(30 * (d - 1), 0, 30, 30);
+    EXPECT_NE(shown.copy(corner), sprite.copy(corner)) << "no count shows";
+    // Beside the corner, the digit and its shadow are the sprite's own.
+    for (QImage* square : {&shown, &sprite}) {
+      QPainter p(square);
+      p.fillRect(corner, Qt::black);
+    }
+    EXPECT_EQ(shown, sprite);
   }
-  // A grey digit only closes the palette.
+  // A grey digit closes the palette and lights where that digit stands.
   const int count = FilledCount;
   Click(window->ImHelp, QPoint(40, 5));  // digit 2
   EXPECT_FALSE(window->PHelp->isVisible());
   EXPECT_EQ(FilledCount, count);
+  EXPECT_EQ(LitDigit, 2);
+  EXPECT_EQ(window->LStatus->text(), "cyfra 2: 1 na planszy, zostało 8");
+  EXPECT_NE(window->ImPlansza->Canvas().copy(QRect(CellOrigin({9, 5}), QSize(30, 30))),
+            SpriteRed->copy(30, 0, 30, 30))
+      << "the 2 is not lit";
   // The border band only closes it too.
   PressCell(5, 5, Qt::RightButton);
   Click(window->ImHelp, QPoint(100, 100));
   EXPECT_FALSE(window->PHelp->isVisible());
   EXPECT_FALSE(Board(5, 5).Filled);
-  // A right press on a bronze digit places it, even after the cursor moved.
+  // A right press on a bronze digit places it, even after the cursor moved,
+  // and the light moves on to it.
   PressCell(5, 5, Qt::RightButton);
   Key(Qt::Key_Right);
   QTest::mouseClick(window->ImHelp, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 40));  // 4
   Settle();
   EXPECT_EQ(Board(5, 5).Value, 4);
   EXPECT_EQ(FilledCount, count + 1);
-  EXPECT_TRUE(CellShows({5, 5}, SpriteBronze, 4));
+  EXPECT_EQ(LitDigit, 4);
+  EXPECT_TRUE(CellShows({5, 5}, LitStripOf(dsBronze, 1), 4));
   EXPECT_FALSE(Board(6, 5).Filled);
+  // The next palette counts the 4 placed.
+  PressCell(6, 6, Qt::RightButton);
+  const QImage four = window->ImHelp->Canvas().copy(3, 36, 30, 30).copy(corner);
+  EXPECT_EQ(four, CountStrip(true, 1).copy(corner.translated(30 * 7, 0)));
 }
 
 TEST_F(Play, PaletteLeftOpenTakesNoDigitOnceTheBoardMovedOn) {

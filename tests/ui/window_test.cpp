@@ -13,6 +13,7 @@
 #include "platform/gate.h"
 #include "platform/waits.h"
 #include "play/commands.h"
+#include "play/notes.h"
 #include "play/starts.h"
 #include "render/painter.h"
 #include "ui/menu_layout.h"
@@ -394,6 +395,58 @@ TEST_F(Window, MenuPicturePieces) {
     EXPECT_EQ(assist.copy(10, r.y, 28, 27), r.icon.copy(0, 0, 28, 27)) << r.y;
   EXPECT_EQ(assist.copy(10, 302, 28, 28), icons.copy(169, 0, 28, 28));
   EXPECT_EQ(assist.copy(40, 312, 122, 15), headings.copy(0, 45, 122, 15));
+}
+
+// With note mode on, "Wypełnij notatki" has a row of its own, 27 pixels
+// under the hint, in the assistant's menu, which has room for one: EDYCJA
+// and POMOC go one row down and everything above them stays to the pixel.
+// The game's menu and the assistant's with the file commands, which have no
+// room, keep it in the gap above the hint. Every label stays clear of the
+// next and inside the menu.
+TEST_F(Window, TheFillNotesLineHasARowOfItsOwnWhereTheMenuHasRoom) {
+  TFGlowny& f = *window;
+  const QImage headings = LoadJpegPicture("Teksty");
+  const QImage icons = LoadJpegPicture("Ikonki");
+  ShowMenu(mmAssist, true);
+  const QImage plain = f.ImMenu->Canvas().copy();
+  const struct {
+    TMenuMode mode;
+    int fillTop, editTop, helpTop;
+  } cases[] = {{mmAssist, 211, 233, 261},
+               {mmAssistFile, 171, 206, 312},
+               {mmGame, 140, 200, 225},
+               {mmGameFile, 140, 200, 313}};
+  NoteMode = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ShowMenu(c.mode, true);
+    ASSERT_TRUE(f.LWypelnijNotatki->isVisible());
+    EXPECT_EQ(f.LWypelnijNotatki->y(), c.fillTop);
+    EXPECT_EQ(f.LEdycja->y(), c.editTop);
+    EXPECT_EQ(f.LPomoc->y(), c.helpTop);
+    std::vector<QRect> places;
+    for (const TLabel* l : f.PMenu->findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
+      if (l->isVisible()) places.push_back(l->geometry());
+    std::sort(places.begin(), places.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    for (size_t i = 0; i < places.size(); ++i) {
+      EXPECT_LE(places[i].bottom(), f.ImMenu->height() - 1);
+      if (i > 0) {
+        EXPECT_GT(places[i].top(), places[i - 1].bottom()) << i;
+      }
+    }
+  }
+  ShowMenu(mmAssist, true);
+  const QImage& noted = f.ImMenu->Canvas();
+  EXPECT_EQ(noted.copy(0, 0, 162, 206), plain.copy(0, 0, 162, 206));
+  EXPECT_EQ(noted.copy(0, 233, 162, 15), headings.copy(0, 30, 162, 15));   // EDYCJA
+  EXPECT_EQ(noted.copy(40, 261, 122, 15), headings.copy(0, 45, 122, 15));  // POMOC
+  EXPECT_EQ(noted.copy(10, 254, 28, 28), icons.copy(169, 0, 28, 28));      // its icon
+  // Note mode off, the menu is as it always was.
+  MenuMode = mmAssist;
+  ToggleNoteMode();
+  EXPECT_EQ(f.ImMenu->Canvas(), plain);
+  EXPECT_EQ(f.LEdycja->y(), 206);
 }
 
 TEST_F(Window, HeadingsSwitchTheMenu) {
