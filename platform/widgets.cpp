@@ -121,7 +121,7 @@ double TImage::Scale() {
 
 QImage& TImage::Canvas() {
   Scale();
-  if (picture.isNull() && WithoutCanvas()) MakeCanvas();
+  if (picture.isNull() && shown.isEmpty()) MakeCanvas();
   return picture;
 }
 
@@ -403,6 +403,8 @@ void TImage::paintEvent(QPaintEvent* e) {
     PaintStrokes(p, e->region());
     return;
   }
+  // Backed without a canvas at a whole factor, now on a screen between two.
+  if (picture.isNull() && shown.isEmpty()) MakeCanvas();
   // Once the kept parts are let go, the picture's rows under the repaint, a
   // logical pixel wider for the device pixels a fractional factor rounds to.
   TPictureParts decoded;
