@@ -476,6 +476,10 @@ TPictureParts LoadJpegParts(const QString& name, double factor, const QRegion& s
   return LoadParts(name, factor, DeviceRects(shown, factor));
 }
 
+TPictureParts LoadJpegDeviceParts(const QString& name, double factor, const QRegion& device) {
+  return LoadParts(name, ArtFactor(factor), std::vector<QRect>(device.begin(), device.end()));
+}
+
 namespace {
 
 std::map<QString, TStripMaker>& StripMakers() {

@@ -48,6 +48,8 @@ struct TPictureParts {
 // of the picture; empty: the whole picture, one part): the rest of each row is
 // decoded and dropped, so pixels that something always covers take no memory.
 TPictureParts LoadJpegParts(const QString& name, double factor, const QRegion& shown);
+// The same for a region given in the device pixels of the factor's picture.
+TPictureParts LoadJpegDeviceParts(const QString& name, double factor, const QRegion& device);
 
 // Starts decoding the named pictures of the art factor on a worker thread, one
 // after another in the order given, so that the first frame need not wait for

@@ -121,7 +121,19 @@ double TImage::Scale() {
 
 QImage& TImage::Canvas() {
   Scale();
+  if (picture.isNull() && shown.isEmpty()) MakeCanvas();
   return picture;
+}
+
+void TImage::PaintWithoutCanvas() {
+  withoutCanvas = true;
+  factor = 0;
+  update();
+}
+
+bool TImage::WithoutCanvas() const {
+  return withoutCanvas && shown.isEmpty() && shape.isEmpty() && !stretched && factor >= 1 &&
+         factor == std::floor(factor) && qFuzzyCompare(devicePixelRatioF(), factor);
 }
 
 void TImage::SetShown(const QRegion& region) {
@@ -155,6 +167,10 @@ void TImage::Back(double newFactor) {
       return;
     }
   }
+  if (!WithoutCanvas()) MakeCanvas();
+}
+
+void TImage::MakeCanvas() {
   if (!pictureName.isEmpty()) {
     picture = LoadJpegPicture(pictureName, factor);
     if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_RGB32);
@@ -255,6 +271,10 @@ void TImage::Remember(Stroke stroke) {
 // and the canvas stands up to half a device pixel off the widget's place.
 QRect TImage::Repainted(const QRect& logical) const {
   const QRect d = DeviceRect(columns, rows, factor, logical);
+  // At a whole factor both sit on the logical pixels times the factor.
+  const int whole = static_cast<int>(factor);
+  if (whole == factor && d == QRect(logical.topLeft() * whole, logical.size() * whole))
+    return logical;
   return QRect(QPoint(qFloor(d.left() / factor) - 1, qFloor(d.top() / factor) - 1),
                QPoint(qCeil((d.right() + 1) / factor) + 1, qCeil((d.bottom() + 1) / factor) + 1));
 }
@@ -263,7 +283,7 @@ void TImage::DrawPiece(const QImage& source, const QRect& from, const QPoint& at
   Q_ASSERT(shown.isEmpty());
   Scale();
   const Stroke stroke{source, from, QRect(at, from.size()), {}};
-  Paint({&stroke, 1});
+  if (!picture.isNull()) Paint({&stroke, 1});
   Remember(stroke);
   update(Repainted(stroke.to));
 }
@@ -274,7 +294,7 @@ void TImage::FillRects(const std::vector<QRect>& rects, const QColor& colour) {
   std::vector<Stroke> bars;
   bars.reserve(rects.size());
   for (const QRect& r : rects) bars.push_back({{}, {}, r, colour});
-  Paint(bars);
+  if (!picture.isNull()) Paint(bars);
   QRect changed;
   for (Stroke& bar : bars) {
     changed |= Repainted(bar.to);
@@ -377,6 +397,14 @@ void TImage::paintEvent(QPaintEvent* e) {
   // surface that lets its pixels go after each paint would never rest.
   const double wanted = ArtFactor(devicePixelRatioF());
   if (wanted != factor) Back(wanted);
+  if (WithoutCanvas()) {
+    QPainter p(this);
+    FaultInWindowBuffer(p);
+    PaintStrokes(p, e->region());
+    return;
+  }
+  // Backed without a canvas at a whole factor, now on a screen between two.
+  if (picture.isNull() && shown.isEmpty()) MakeCanvas();
   // Once the kept parts are let go, the picture's rows under the repaint, a
   // logical pixel wider for the device pixels a fractional factor rounds to.
   TPictureParts decoded;
@@ -415,6 +443,63 @@ void TImage::paintEvent(QPaintEvent* e) {
     return;
   }
   ShowCanvas(p, some);
+}
+
+// What the canvas would hold under the repaint, in the window's device
+// pixels: the picture where no stroke covers it (the whole picture at a
+// first paint, from the prefetch; a typed digit's repaint needs none), then
+// every stroke that reaches into it, in the order drawn. Every stroke is
+// opaque, so the pixels are the canvas's to the bit.
+void TImage::PaintStrokes(QPainter& p, const QRegion& region) {
+  const int whole = static_cast<int>(factor);
+  p.setWorldTransform(QTransform::fromScale(1.0 / whole, 1.0 / whole));
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  const QRect all(QPoint(0, 0), size() * whole);
+  QRegion repaint;
+  for (const QRect& r : region) repaint += QRect(r.topLeft() * whole, r.size() * whole) & all;
+  struct Placed {
+    const Stroke* stroke;
+    QRect to;    // device pixels of the surface
+    QRect from;  // device pixels of the art
+  };
+  std::vector<Placed> over;
+  QRegion bare = repaint;
+  for (const Stroke& stroke : strokes) {
+    // Logical and device pixels differ by the factor alone here.
+    if (!region.intersects(stroke.to)) continue;
+    QRect to = DeviceRect(columns, rows, factor, stroke.to);
+    QRect from;
+    if (!stroke.art.isNull()) {
+      const QImage& art = ArtAtFactor(stroke.art, factor);
+      const TAxis axis = ArtName(art).startsWith("sprites/") ? TAxis::Strip : TAxis::Plain;
+      from = DeviceRect(axis, axis, factor, stroke.from);
+      to.setSize(from.size());
+    }
+    if (!repaint.intersects(to)) continue;
+    over.push_back({&stroke, to, from});
+    bare -= to;
+  }
+  if (!bare.isEmpty()) {
+    if (bare == QRegion(all) && !pictureName.isEmpty()) {
+      const QImage full = LoadJpegPicture(pictureName, factor);
+      if (full.isNull())
+        p.fillRect(all, Qt::black);
+      else
+        p.drawImage(QRectF(full.rect()), full, QRectF(full.rect()));
+    } else {
+      const TPictureParts some =
+          pictureName.isEmpty() ? TPictureParts() : LoadJpegDeviceParts(pictureName, factor, bare);
+      if (some.images.empty())
+        for (const QRect& r : bare) p.fillRect(r, Qt::black);
+      ShowParts(p, 1, some);
+    }
+  }
+  for (const Placed& placed : over) {
+    if (placed.stroke->art.isNull())
+      p.fillRect(placed.to, placed.stroke->colour);
+    else
+      p.drawImage(placed.to, ArtAtFactor(placed.stroke->art, factor), placed.from);
+  }
 }
 
 // At a supported factor the device pixel under the press is read back

@@ -18,6 +18,7 @@
 
 class QMouseEvent;
 class QInputEvent;
+class QPainter;
 
 // The set of modifiers and held buttons of an event; a double click adds ssDouble.
 int ShiftStateOf(const QInputEvent* event, bool doubleClick = false);
@@ -94,6 +95,15 @@ class TImage : public QWidget {
   // canvas go once the frame it was painted in is out; a later repaint or
   // stroke backs it anew from its picture and strokes.
   void LetPixelsGoOncePainted() { letGoOncePainted = true; }
+  // A surface whose strokes are opaque pieces of art kept for the run and
+  // opaque bars (the board) keeps no canvas at a whole factor (100, 200 and
+  // 300 %), where its layout is the logical pixels times the factor: each
+  // repaint draws the picture's rows that no stroke covers under it, then
+  // the strokes over it, straight into the window's buffer, which holds the
+  // pixels between repaints. A typed digit's repaint is its own piece alone.
+  // Canvas() then makes a canvas for its caller, kept up to date by the
+  // strokes that follow until the surface is backed anew.
+  void PaintWithoutCanvas();
   // The picture inside the shown region, as the surface paints it: its kept
   // parts, or once those are let go, decoded anew for the caller.
   TPictureParts Parts();
@@ -121,6 +131,9 @@ class TImage : public QWidget {
     QColor colour;
   };
   void Back(double factor);
+  void MakeCanvas();
+  bool WithoutCanvas() const;
+  void PaintStrokes(QPainter& p, const QRegion& region);
   void Paint(std::span<const Stroke> some);
   void Remember(Stroke stroke);
   void ShowCanvas(QPainter& p, const TPictureParts& some);
@@ -137,6 +150,7 @@ class TImage : public QWidget {
   bool partsLetGo = false;  // parts dropped: each repaint decodes its rows
   bool letGoPosted = false;
   bool letGoOncePainted = false;
+  bool withoutCanvas = false;
   qint64 ownPixels = 0;  // picture's cacheKey after the surface's own last write
   static void ShowParts(QPainter& p, double unit, const TPictureParts& some);
   QString pictureName;

@@ -10,7 +10,8 @@
 #     and memory; at 100, 200 and 300 % the memory in full, from the same runs
 #     as their first frames: resident now and at its peak, and the heap now
 #     and at its peak (every start-up runs with the heap counter preloaded,
-#     bench/heap_peak.cpp);
+#     bench/heap_peak.cpp); and the bare window at 300 % beside the game's,
+#     the floor that the window's own buffer sets;
 #   * the game with Qt's accessibility bridge on, as under a screen reader (a
 #     private D-Bus session with the accessibility bus up), against the game
 #     without one, in the same alternation: first frame, memory and idling;
@@ -80,14 +81,14 @@ percents=(125 150 175 200 250 300)
 runs=$out/startup.txt
 : >"$runs"
 for round in $(seq 0 "$rounds"); do
-  for who in game bare $(printf 'game%s ' "${percents[@]}") reader kept ${before:+before before300}; do
+  for who in game bare $(printf 'game%s ' "${percents[@]}") bare300 reader kept ${before:+before before300}; do
     program=$game
-    [[ $who == bare ]] && program=$bare
+    [[ $who == bare* ]] && program=$bare
     [[ $who == before* ]] && program=$before/lomiza
     # The desktop's factor as Qt reads it on X: the Xft.dpi resource.
     percent=""
     [[ $who == game?* ]] && percent=${who#game}
-    [[ $who == before300 ]] && percent=300
+    [[ $who == before300 || $who == bare300 ]] && percent=300
     [[ -n $percent ]] && echo "Xft.dpi: $((96 * percent / 100))" | xrdb -merge
     run=(fresh)
     [[ $who == reader ]] && run=(fresh reader)
@@ -136,6 +137,10 @@ done
 awk -v r300="$(median game300 rss_kb)" -v r100="$(median game rss_kb)" 'BEGIN {
   printf "Resident at 300 %%: %.1f MB (target <= 40 MB: %s), %.2fx the 100 %% one (target <= 1.05x: %s)\n",
          r300 / 1024, r300 / 1024 <= 40 ? "met" : "MISSED", r300 / r100, r300 / r100 <= 1.05 ? "met" : "MISSED" }'
+# The floor: a bare Qt window's own growth from 100 to 300 %, its buffer.
+awk -v b300="$(median bare300 rss_kb)" -v b100="$(median bare rss_kb)" -v g300="$(median game300 rss_kb)" 'BEGIN {
+  printf "Bare Qt window: %.1f MB at 100 %%, %.1f MB at 300 %% (%.2fx); the game at 300 %% holds %.1f MB more\n",
+         b100 / 1024, b300 / 1024, b300 / b100, (g300 - b300) / 1024 }'
 echo
 echo "== The game starting on a kept game it offers, against starting on none"
 compare "Start-up to the first frame:" frame_ms ms 1 1.05 kept game

@@ -212,6 +212,9 @@ void TFGlowny::BuildComponents() {
   PPlansza = MakePanel(PTlo, kBoardPanel);
   ImPlansza = new TImage(PPlansza, 0, 0, 352, 387);
   ImPlansza->SetAxes(TAxis::BoardColumns, TAxis::BoardRows);
+  // Every typed digit, ring and sweep step lands here; the window's buffer
+  // holds the board, so the board keeps no second copy (4.9 MB at 300 %).
+  ImPlansza->PaintWithoutCanvas();
   PHelp = MakePanel(PTlo, 592, 392, 102, 102, false);
   ImHelp = new TImage(PHelp, 0, 0, 102, 102);
   ImHelp->SetAxes(TAxis::Palette, TAxis::Palette);

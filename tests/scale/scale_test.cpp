@@ -152,6 +152,56 @@ TEST_F(Scaled, AHiddenSurfaceShowsTheSamePixelsWhenShownAgain) {
   for (int d = 1; d <= 9; ++d) Excluded[d] = false;
 }
 
+// At 100, 200 and 300 % the board keeps no canvas: a repaint draws the
+// picture where no stroke covers it, then the strokes over it. Whole or in
+// any part (a cell, a cell with its lines, strips across the picture's rows
+// and columns), it paints what a canvas backed from the same picture and
+// strokes holds: the start picture, a dealt board with the player's digit,
+// rings of each kind and the hint's marks, and a sweep begun over the start
+// picture.
+TEST_F(Scaled, TheBoardPaintsWhatItsCanvasWouldHoldWholeAndInParts) {
+  const double ratio = Scale();
+  if (ratio != std::floor(ratio)) GTEST_SKIP() << "between whole factors the board keeps a canvas";
+  TImage* board = window->ImPlansza;
+  const auto paintsItsCanvas = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const QImage canvas = board->Canvas().convertToFormat(QImage::Format_RGB32);
+    const QRect parts[] = {board->rect(),
+                           QRect(CellOrigin({5, 5}), QSize(30, 30)),
+                           QRect(CellOrigin({2, 3}) - QPoint(2, 2), QSize(70, 35)),
+                           QRect(0, 100, 352, 7),
+                           QRect(300, 0, 52, 387),
+                           QRect(CellOrigin({4, 1}).x() - 5, 40, 7, 310)};
+    for (const QRect& part : parts) {
+      SCOPED_TRACE(QString("%1,%2 %3x%4")
+                       .arg(part.x())
+                       .arg(part.y())
+                       .arg(part.width())
+                       .arg(part.height())
+                       .toStdString());
+      QImage painted = board->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+      painted.setDevicePixelRatio(1);
+      EXPECT_EQ(painted, canvas.copy(DeviceRect(TAxis::Plain, TAxis::Plain, ratio, part)));
+    }
+  };
+  paintsItsCanvas("the start picture");
+  Click(window->LLatwo);
+  ASSERT_EQ(PlayMode, pmGame);
+  const TCellPos open = FirstOpenCell();
+  PressCell(open.X, open.Y);
+  Type(char('0' + StartBoard(open.X, open.Y).Value));
+  FrameCell(*board, {5, 5}, FrameConflict);
+  FrameCell(*board, {2, 3}, FrameErase);
+  MarkCell(*board, {3, 3}, HintTarget);
+  MarkCell(*board, {9, 1}, HintReason);
+  paintsItsCanvas("a dealt board");
+  DrawStartPicture(*board);
+  for (const TCellPos pos : {TCellPos{1, 1}, TCellPos{4, 1}, TCellPos{5, 5}, TCellPos{2, 3}})
+    DrawEmptyCell(*board, pos);
+  FrameCell(*board, {4, 1}, FrameCursor);
+  paintsItsCanvas("a sweep begun");
+}
+
 // The widths of the runs of the cell colour and of what lies between them
 // along a line of the board picture, starting in the first cell.
 std::vector<std::pair<bool, int>> Runs(const QImage& image, QPoint from, QPoint step, int count) {
