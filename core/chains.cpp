@@ -123,17 +123,27 @@ struct TLinkList {
   std::span<const int> Of(int i) const { return {to.data() + at[i], to.data() + at[i + 1]}; }
 };
 
-// Pairs (from, to) as link lists over n nodes, into list.
-void ListOf(std::vector<std::pair<int, int>>& pairs, int n, TLinkList& list) {
-  std::sort(pairs.begin(), pairs.end());
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+// Pairs (from, to) as link lists over n nodes, into list: each node's
+// links in rising order, each once. The pairs go to their nodes by count,
+// and only each node's few are sorted.
+void ListOf(const std::vector<std::pair<int, int>>& pairs, int n, TLinkList& list) {
+  thread_local std::vector<int> fill;
   list.at.assign(n + 1, 0);
-  list.to.clear();
-  for (auto [from, to] : pairs) {
-    ++list.at[from + 1];
-    list.to.push_back(to);
-  }
+  for (auto [from, to] : pairs) ++list.at[from + 1];
   for (int i = 0; i < n; ++i) list.at[i + 1] += list.at[i];
+  fill.assign(list.at.begin(), list.at.end() - 1);
+  list.to.resize(pairs.size());
+  for (auto [from, to] : pairs) list.to[fill[from]++] = to;
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    const int begin = list.at[i], end = list.at[i + 1];
+    std::sort(list.to.begin() + begin, list.to.begin() + end);
+    list.at[i] = kept;
+    for (int x = begin, last = -1; x < end; ++x)
+      if (x == begin || list.to[x] != last) last = list.to[kept++] = list.to[x];
+  }
+  list.at[n] = kept;
+  list.to.resize(kept);
 }
 
 // A graph is built for every digit of an X-chain and for each kind of chain
@@ -222,7 +232,7 @@ const TGraph& Build(const TCandidates& k, TLinks links, int onlyDigit) {
     if (node.size == 1) single[node.list[0]][node.digit] = i;
     for (int w = 0; w < 3; ++w) {
       const int u = UnitOf(node.list[0], w);
-      if ((node.cells & ~UnitCells()[u]).none())
+      if (node.size == 1 || (node.cells & ~UnitCells()[u]).none())
         inside[u][node.digit][insideCount[u][node.digit]++] = int16_t(i);
     }
   }
@@ -232,11 +242,14 @@ const TGraph& Build(const TCandidates& k, TLinks links, int onlyDigit) {
       for (int d = 1; d <= 9; ++d) {
         const int count = insideCount[u][d];
         if (count < 2) continue;
-        const TCells places = UnitCells()[u] & with[d];
+        // Two nodes of the unit's places hold them all when they are
+        // apart and their sizes add up to the places' count.
+        const int places = int((UnitCells()[u] & with[d]).count());
+        if (places > 6) continue;
         for (int x = 0; x < count; ++x)
           for (int y = 0; y < count; ++y) {
             const TNode &a = g.nodes[inside[u][d][x]], &b = g.nodes[inside[u][d][y]];
-            if (x != y && (a.cells & b.cells).none() && (a.cells | b.cells) == places)
+            if (x != y && a.size + b.size == places && (a.cells & b.cells).none())
               strong.push_back({inside[u][d][x], inside[u][d][y]});
           }
       }
@@ -424,9 +437,11 @@ class TFollow {
     b_.queue[b_.tail++] = static_cast<int16_t>(candidate);
   }
 
-  void False(int candidate, int from) {
-    const int cell = CellOf(candidate), digit = DigitOf(candidate);
+  void False(int candidate, int from) { False(CellOf(candidate), DigitOf(candidate), from); }
+
+  void False(int cell, int digit, int from) {
     if (Clashed() || !(b_.open[cell] & Bit(digit))) return;
+    const int candidate = Index(cell, digit);
     Record(2 * candidate, from);
     if (b_.yes[candidate] && b_.grid[cell] != digit) {
       b_.clash = {2 * candidate + 1, 2 * candidate};
@@ -466,9 +481,10 @@ class TFollow {
     b_.grid[cell] = static_cast<uint8_t>(digit);
     for (int w = 0; w < 3; ++w) b_.has[UnitOf(cell, w)] |= Bit(digit);
     const int fact = 2 * candidate + 1;
-    for (unsigned ds = b_.open[cell] & ~Bit(digit); ds; ds &= ds - 1)
-      False(Index(cell, Low(ds)), fact);
-    for (int p : Peers()[cell]) False(Index(p, digit), fact);
+    for (unsigned ds = b_.open[cell] & ~Bit(digit); ds; ds &= ds - 1) False(cell, Low(ds), fact);
+    // Most peers have lost the digit already: only the others are facts.
+    for (int p : Peers()[cell])
+      if (b_.open[p] & Bit(digit)) False(p, digit, fact);
     b_.open[cell] = 0;
   }
 
