@@ -38,9 +38,11 @@ int Low(unsigned bits) {
   return std::countr_zero(bits);
 }
 
-// The row, the column and the box of a cell, as unit numbers.
-std::array<int, 3> UnitsOf(int cell) {
-  return {cell % 9, 9 + cell / 9, 18 + BoxOf(cell)};
+// The row (i = 0), the column (1) and the box (2) of a cell, as unit
+// numbers. A branch asks for them at every fact: by index, with no array of
+// them on the stack, which the address sanitizer would fence at every call.
+constexpr int UnitOf(int cell, int i) {
+  return i == 0 ? RowUnit(cell) : i == 1 ? ColumnUnit(cell) : BoxUnit(cell);
 }
 
 const std::array<TCells, 81>& PeerCells() {
@@ -65,8 +67,8 @@ const std::array<TCells, 27>& UnitCells() {
 
 std::vector<TElimination> EliminationsOf(const TMarks& marks) {
   std::vector<TElimination> out;
-  for (int i = 0; i < 729; ++i)
-    if (marks[i]) out.push_back({CellOf(i), DigitOf(i)});
+  for (size_t i = marks._Find_first(); i < marks.size(); i = marks._Find_next(i))
+    out.push_back({CellOf(int(i)), DigitOf(int(i))});
   return out;
 }
 
@@ -121,25 +123,52 @@ struct TLinkList {
   std::span<const int> Of(int i) const { return {to.data() + at[i], to.data() + at[i + 1]}; }
 };
 
-// Pairs (from, to) as link lists over n nodes.
-TLinkList ListOf(std::vector<std::pair<int, int>>& pairs, int n) {
-  std::sort(pairs.begin(), pairs.end());
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-  TLinkList list{std::vector<int>(n + 1, 0), {}};
-  list.to.reserve(pairs.size());
-  for (auto [from, to] : pairs) {
-    ++list.at[from + 1];
-    list.to.push_back(to);
-  }
+// Pairs (from, to) as link lists over n nodes, into list: each node's
+// links in rising order, each once. The pairs go to their nodes by count,
+// and only each node's few are sorted.
+void ListOf(const std::vector<std::pair<int, int>>& pairs, int n, TLinkList& list) {
+  thread_local std::vector<int> fill;
+  list.at.assign(n + 1, 0);
+  for (auto [from, to] : pairs) ++list.at[from + 1];
   for (int i = 0; i < n; ++i) list.at[i + 1] += list.at[i];
-  return list;
+  fill.assign(list.at.begin(), list.at.end() - 1);
+  list.to.resize(pairs.size());
+  for (auto [from, to] : pairs) list.to[fill[from]++] = to;
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    const int begin = list.at[i], end = list.at[i + 1];
+    std::sort(list.to.begin() + begin, list.to.begin() + end);
+    list.at[i] = kept;
+    for (int x = begin, last = -1; x < end; ++x)
+      if (x == begin || list.to[x] != last) last = list.to[kept++] = list.to[x];
+  }
+  list.at[n] = kept;
+  list.to.resize(kept);
 }
 
+// A graph is built for every digit of an X-chain and for each kind of chain
+// at every step of a hint and a grade: one graph of each thread is filled
+// again each time, so once its lists have grown, a build allocates nothing.
 struct TGraph {
   std::vector<TNode> nodes;
   TLinkList strong;           // false here: true there
   TLinkList weak;             // true here: false there
   std::vector<TMarks> kills;  // the candidates false when the node is true
+  // the links as they are found, before they become lists
+  std::vector<std::pair<int, int>> strongPairs, weakPairs;
+  std::array<std::vector<int>, 10> groups;  // each digit's linked groups
+
+  void Clear() {
+    nodes.clear();
+    strong.at.assign(1, 0);
+    strong.to.clear();
+    weak.at.assign(1, 0);
+    weak.to.clear();
+    kills.clear();
+    strongPairs.clear();
+    weakPairs.clear();
+    for (std::vector<int>& g : groups) g.clear();
+  }
 };
 
 // Whether the table has anything a strong link could come from: a cell of
@@ -160,14 +189,16 @@ bool MayLinkStrongly(const TCandidates& k, TLinks links, int onlyDigit) {
   return false;
 }
 
-TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
-  TGraph g;
+// The graph of the table's links, in the thread's one graph: good until the
+// next build.
+const TGraph& Build(const TCandidates& k, TLinks links, int onlyDigit) {
+  thread_local TGraph g;
+  g.Clear();
   if (!MayLinkStrongly(k, links, onlyDigit)) return g;
   std::array<TCells, 10> with{};  // the cells where each digit is open
   for (int c = 0; c < 81; ++c)
     for (int d = 1; d <= 9; ++d)
       if (k.open[c] & Bit(d)) with[d].set(c);
-  g.nodes.reserve(729);
   for (int c = 0; c < 81; ++c)
     for (unsigned ds = k.open[c]; ds; ds &= ds - 1) {
       const int d = Low(ds);
@@ -199,21 +230,26 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
   for (int i = 0; i < n; ++i) {
     const TNode& node = g.nodes[i];
     if (node.size == 1) single[node.list[0]][node.digit] = i;
-    for (int u : UnitsOf(node.list[0]))
-      if ((node.cells & ~UnitCells()[u]).none())
+    for (int w = 0; w < 3; ++w) {
+      const int u = UnitOf(node.list[0], w);
+      if (node.size == 1 || (node.cells & ~UnitCells()[u]).none())
         inside[u][node.digit][insideCount[u][node.digit]++] = int16_t(i);
+    }
   }
-  std::vector<std::pair<int, int>> strong, weak;
+  std::vector<std::pair<int, int>>&strong = g.strongPairs, &weak = g.weakPairs;
   if (links != TLinks::kBivalue)
     for (int u = 0; u < 27; ++u)
       for (int d = 1; d <= 9; ++d) {
         const int count = insideCount[u][d];
         if (count < 2) continue;
-        const TCells places = UnitCells()[u] & with[d];
+        // Two nodes of the unit's places hold them all when they are
+        // apart and their sizes add up to the places' count.
+        const int places = int((UnitCells()[u] & with[d]).count());
+        if (places > 6) continue;
         for (int x = 0; x < count; ++x)
           for (int y = 0; y < count; ++y) {
             const TNode &a = g.nodes[inside[u][d][x]], &b = g.nodes[inside[u][d][y]];
-            if (x != y && (a.cells & b.cells).none() && (a.cells | b.cells) == places)
+            if (x != y && a.size + b.size == places && (a.cells & b.cells).none())
               strong.push_back({inside[u][d][x], inside[u][d][y]});
           }
       }
@@ -226,17 +262,16 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
           if (std::popcount(k.open[c]) == 2) strong.push_back({i, j});
           if (links == TLinks::kAll) weak.push_back({i, j});
         }
-  g.strong = ListOf(strong, n);
+  ListOf(strong, n, g.strong);
   // Without a strong link no chain can start; and links alternate, so a
   // node with no strong link is on no chain: only the others get their weak
   // links and what they kill.
   if (strong.empty()) return g;
-  const auto linked = [&g](int j) { return g.strong.Count(j) > 0; };
+  const auto linked = [](int j) { return g.strong.Count(j) > 0; };
   std::erase_if(
       weak, [&](const std::pair<int, int>& l) { return !linked(l.first) || !linked(l.second); });
-  std::array<std::vector<int>, 10> groups;
   for (int i = 0; i < n; ++i)
-    if (g.nodes[i].size > 1 && linked(i)) groups[g.nodes[i].digit].push_back(i);
+    if (g.nodes[i].size > 1 && linked(i)) g.groups[g.nodes[i].digit].push_back(i);
   g.kills.resize(n);
   for (int i = 0; i < n; ++i) {
     if (!linked(i)) continue;
@@ -252,10 +287,10 @@ TGraph Build(const TCandidates& k, TLinks links, int onlyDigit) {
     if (node.size == 1)
       for (unsigned ds = k.open[node.list[0]] & ~Bit(node.digit); ds; ds &= ds - 1)
         g.kills[i].set(Index(node.list[0], Low(ds)));
-    for (int j : groups[node.digit])
+    for (int j : g.groups[node.digit])
       if (j != i && (g.nodes[j].cells & ~seen).none()) weak.push_back({i, j});
   }
-  g.weak = ListOf(weak, n);
+  ListOf(weak, n, g.weak);
   return g;
 }
 
@@ -270,16 +305,22 @@ TLink LinkOf(const TNode& node, bool strong) {
 // chain returns to its start, the start is true).
 std::optional<TStep> ShortestChain(const TGraph& g, TTechnique technique) {
   const int n = int(g.nodes.size());
-  std::vector<int> from(2 * n), depth(2 * n), queue(2 * n);
+  // A search from every start: a state is reached in the search whose
+  // number it holds, so no start clears the arrays for the next.
+  thread_local std::vector<int> from, depth, queue, reached;
+  from.resize(2 * n);
+  depth.resize(2 * n);
+  queue.resize(2 * n);
+  reached.assign(2 * n, -1);
   int bestLength = INT_MAX, bestEnd = -1;
   std::vector<int> best;  // states, start first
   TMarks bestTargets;
   for (int a = 0; a < n; ++a) {
     if (g.strong.Count(a) == 0) continue;
-    std::fill(depth.begin(), depth.end(), -1);
     int head = 0, tail = 0;
     queue[tail++] = 2 * a;
     depth[2 * a] = 0;
+    reached[2 * a] = a;
     while (head < tail) {
       const int s = queue[head++];
       if (depth[s] + 1 >= bestLength) break;
@@ -287,7 +328,8 @@ std::optional<TStep> ShortestChain(const TGraph& g, TTechnique technique) {
       const bool isTrue = s & 1;
       for (int m : isTrue ? g.weak.Of(node) : g.strong.Of(node)) {
         const int t = 2 * m + !isTrue;
-        if (depth[t] >= 0) continue;
+        if (reached[t] == a) continue;
+        reached[t] = a;
         depth[t] = depth[s] + 1;
         from[t] = s;
         queue[tail++] = t;
@@ -395,9 +437,11 @@ class TFollow {
     b_.queue[b_.tail++] = static_cast<int16_t>(candidate);
   }
 
-  void False(int candidate, int from) {
-    const int cell = CellOf(candidate), digit = DigitOf(candidate);
+  void False(int candidate, int from) { False(CellOf(candidate), DigitOf(candidate), from); }
+
+  void False(int cell, int digit, int from) {
     if (Clashed() || !(b_.open[cell] & Bit(digit))) return;
+    const int candidate = Index(cell, digit);
     Record(2 * candidate, from);
     if (b_.yes[candidate] && b_.grid[cell] != digit) {
       b_.clash = {2 * candidate + 1, 2 * candidate};
@@ -417,7 +461,8 @@ class TFollow {
           (rules_.dynamic || std::popcount(rules_.before->open[cell]) == 2))
         True(Index(cell, Low(left)), fact);
     }
-    for (int u : UnitsOf(cell)) {
+    for (int w = 0; w < 3; ++w) {
+      const int u = UnitOf(cell, w);
       const int places = --b_.places[u][digit];
       if (Clashed() || (b_.has[u] & Bit(digit)) || places > 1) continue;
       if (places == 0) {
@@ -434,11 +479,12 @@ class TFollow {
     const int cell = CellOf(candidate), digit = DigitOf(candidate);
     if (b_.grid[cell]) return;
     b_.grid[cell] = static_cast<uint8_t>(digit);
-    for (int u : UnitsOf(cell)) b_.has[u] |= Bit(digit);
+    for (int w = 0; w < 3; ++w) b_.has[UnitOf(cell, w)] |= Bit(digit);
     const int fact = 2 * candidate + 1;
-    for (unsigned ds = b_.open[cell] & ~Bit(digit); ds; ds &= ds - 1)
-      False(Index(cell, Low(ds)), fact);
-    for (int p : Peers()[cell]) False(Index(p, digit), fact);
+    for (unsigned ds = b_.open[cell] & ~Bit(digit); ds; ds &= ds - 1) False(cell, Low(ds), fact);
+    // Most peers have lost the digit already: only the others are facts.
+    for (int p : Peers()[cell])
+      if (b_.open[p] & Bit(digit)) False(p, digit, fact);
     b_.open[cell] = 0;
   }
 
@@ -581,7 +627,7 @@ struct TCommon {
   int unit = -1;
 };
 
-void Share(const TAllBranches& all, const std::vector<int>& premises, int unit, TCommon& best) {
+void Share(const TAllBranches& all, std::span<const int> premises, int unit, TCommon& best) {
   TMarks yes = ~TMarks(), no = ~TMarks();
   for (int p : premises) {
     const TBranch& b = all.branches[all.at[p]];
@@ -592,12 +638,11 @@ void Share(const TAllBranches& all, const std::vector<int>& premises, int unit, 
   }
   for (int truth = 0; truth < 2; ++truth) {
     const TMarks& marks = truth ? yes : no;
-    if (marks.none()) continue;
-    for (int i = 0; i < 729; ++i) {
-      if (!marks[i]) continue;
+    for (size_t i = marks._Find_first(); i < marks.size(); i = marks._Find_next(i)) {
+      const int fact = 2 * int(i) + truth;
       int cost = 0;
-      for (int p : premises) cost += all.branches[all.at[p]].depth[2 * i + truth];
-      if (cost < best.cost) best = {cost, 2 * i + truth, premises, unit};
+      for (int p : premises) cost += all.branches[all.at[p]].depth[fact];
+      if (cost < best.cost) best = {cost, fact, {premises.begin(), premises.end()}, unit};
     }
   }
 }
@@ -605,19 +650,21 @@ void Share(const TAllBranches& all, const std::vector<int>& premises, int unit, 
 void CellsShare(const TCandidates& k, const TAllBranches& all, TCommon& best) {
   for (int c = 0; c < 81; ++c) {
     if (std::popcount(k.open[c]) < 2) continue;
-    std::vector<int> premises;
-    for (unsigned ds = k.open[c]; ds; ds &= ds - 1) premises.push_back(Index(c, Low(ds)));
-    Share(all, premises, -1, best);
+    std::array<int, 9> premises;
+    int count = 0;
+    for (unsigned ds = k.open[c]; ds; ds &= ds - 1) premises[count++] = Index(c, Low(ds));
+    Share(all, {premises.data(), size_t(count)}, -1, best);
   }
 }
 
 void UnitsShare(const TCandidates& k, const TAllBranches& all, TCommon& best) {
   for (int u = 0; u < 27; ++u)
     for (int d = 1; d <= 9; ++d) {
-      std::vector<int> premises;
+      std::array<int, 9> premises;
+      int count = 0;
       for (int c : Units()[u])
-        if (k.open[c] & Bit(d)) premises.push_back(Index(c, d));
-      if (premises.size() >= 2) Share(all, premises, u, best);
+        if (k.open[c] & Bit(d)) premises[count++] = Index(c, d);
+      if (count >= 2) Share(all, {premises.data(), size_t(count)}, u, best);
     }
 }
 

@@ -44,18 +44,23 @@ struct TRepair {
   int best = 82;
   TPuzzle bestGrid{};
   long nodes = 0;
+  // The cells still to assign, bit c % 64 of word c / 64 for cell c: a node
+  // looks at them alone, in rising order.
+  std::array<uint64_t, 2> open{};
 
   void Search(int cost) {
     if (++nodes > most) return;
     int cell = -1, cellCount = 10, bound = 0;
     uint16_t cellFree = 0;
-    for (int c = 0; c < 81; ++c) {
-      if (grid[c]) continue;
-      const uint16_t free = used.Free(c);
-      if (want[c] && !(free >> want[c] & 1)) ++bound;  // this one must change
-      const int n = std::popcount(free);
-      if (n < cellCount) cell = c, cellCount = n, cellFree = free;
-    }
+    for (int w = 0; w < 2; ++w)
+      for (uint64_t bits = open[w]; bits; bits &= bits - 1) {
+        const int c = 64 * w + std::countr_zero(bits);
+        const uint16_t free = used.Free(c);
+        if (!free) return;  // a cell with no digit left: this board has no way on
+        if (want[c] && !(free >> want[c] & 1)) ++bound;  // this one must change
+        const int n = BitCount(free);
+        if (n < cellCount) cell = c, cellCount = n, cellFree = free;
+      }
     if (cost + bound >= best) return;
     if (cell < 0) {
       best = cost, bestGrid = grid;
@@ -70,9 +75,12 @@ struct TRepair {
   }
 
   void Try(int cell, int digit, int cost) {
+    const uint64_t bit = uint64_t{1} << cell % 64;
     grid[cell] = static_cast<uint8_t>(digit);
     used.Toggle(cell, digit);
+    open[cell / 64] &= ~bit;
     Search(cost);
+    open[cell / 64] |= bit;
     used.Toggle(cell, digit);
     grid[cell] = 0;
   }
@@ -125,7 +133,10 @@ std::vector<int> DigitsInTheWay(const TPuzzle& grid, const std::array<bool, 81>&
   if (count > 1) {
     TRepair repair{nodes, fixed, want, {}};
     for (int c = 0; c < 81; ++c)
-      if (fixed[c]) repair.used.Toggle(c, fixed[c]);
+      if (fixed[c])
+        repair.used.Toggle(c, fixed[c]);
+      else
+        repair.open[c / 64] |= uint64_t{1} << c % 64;
     repair.Search(0);
     if (repair.best <= 81) solution = repair.bestGrid;
   }
