@@ -23,6 +23,20 @@ QRect SquareIn(int cell, int digit) {
 }
 
 QImage MakeNoteStrip(double factor) {
+  QFont font("DejaVu Sans");
+  font.setBold(true);
+  font.setPixelSize(qRound(9 * factor));
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return SmallDigitStrip(factor, font, NoteInk, [factor](int d) {
+    const QRect box = DeviceRect(TAxis::Strip, TAxis::Strip, factor, SquareIn(d - 1, d));
+    return box.adjusted(0, 0, 0, qRound(factor));
+  });
+}
+
+}  // namespace
+
+QImage SmallDigitStrip(double factor, const QFont& font, const QColor& ink,
+                       const std::function<QRect(int digit)>& deviceBox) {
   const int side = LayoutOf(factor).cell;
   QImage strip(9 * side, side, QImage::Format_RGB32);
   QPainter p(&strip);
@@ -30,22 +44,13 @@ QImage MakeNoteStrip(double factor) {
   for (int d = 1; d <= 9; ++d)
     p.drawImage(QRect(DeviceCellOrigin(TAxis::Strip, factor, d - 1), 0, side, side), empty,
                 QRect(0, 0, side, side));
-  QFont font("DejaVu Sans");
-  font.setBold(true);
-  font.setPixelSize(qRound(9 * factor));
-  font.setHintingPreference(QFont::PreferFullHinting);
   p.setFont(font);
-  p.setPen(NoteInk);
-  for (int d = 1; d <= 9; ++d) {
-    const QRect box = DeviceRect(TAxis::Strip, TAxis::Strip, factor, SquareIn(d - 1, d));
-    p.drawText(box.adjusted(0, 0, 0, qRound(factor)), Qt::AlignCenter, QString::number(d));
-  }
+  p.setPen(ink);
+  for (int d = 1; d <= 9; ++d) p.drawText(deviceBox(d), Qt::AlignCenter, QString::number(d));
   p.end();
   strip.setDevicePixelRatio(factor);
   return strip;
 }
-
-}  // namespace
 
 QPoint NoteSquare(int digit) {
   return {2 + (digit - 1) % 3 * 9, 2 + (digit - 1) / 3 * 9};

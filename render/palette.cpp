@@ -10,7 +10,6 @@
 #include "render/palette.h"
 
 #include <QFont>
-#include <QPainter>
 #include <algorithm>
 
 #include "board.h"
@@ -18,6 +17,7 @@
 #include "platform/layout.h"
 #include "platform/widgets.h"
 #include "play/lit.h"
+#include "render/notes.h"
 #include "render/painter.h"
 
 namespace {
@@ -27,27 +27,15 @@ QRect CountIn(int cell) {
 }
 
 QImage MakeCountStrip(const QColor& ink, double factor) {
-  const int side = LayoutOf(factor).cell;
-  QImage strip(9 * side, side, QImage::Format_RGB32);
-  QPainter p(&strip);
-  const QImage& empty = ArtAtFactor(*SpriteEmpty, factor);
-  for (int n = 1; n <= 9; ++n)
-    p.drawImage(QRect(DeviceCellOrigin(TAxis::Strip, factor, n - 1), 0, side, side), empty,
-                QRect(0, 0, side, side));
   // Smaller than a note and of the captions' narrow face, so a count never
   // reads as a note nor as a second digit of the one beside it.
   QFont font("DejaVu Sans Condensed");
   font.setBold(true);
   font.setPixelSize(qRound(8 * factor));
   font.setHintingPreference(QFont::PreferFullHinting);
-  p.setFont(font);
-  p.setPen(ink);
-  for (int n = 1; n <= 9; ++n)
-    p.drawText(DeviceRect(TAxis::Strip, TAxis::Strip, factor, CountIn(n - 1)), Qt::AlignCenter,
-               QString::number(n));
-  p.end();
-  strip.setDevicePixelRatio(factor);
-  return strip;
+  return SmallDigitStrip(factor, font, ink, [factor](int n) {
+    return DeviceRect(TAxis::Strip, TAxis::Strip, factor, CountIn(n - 1));
+  });
 }
 
 }  // namespace
