@@ -45,23 +45,22 @@ constexpr int UnitOf(int cell, int i) {
   return i == 0 ? RowUnit(cell) : i == 1 ? ColumnUnit(cell) : BoxUnit(cell);
 }
 
+// Each list of cells (a cell's peers, a unit's cells) as a set.
+template <size_t N, class TLists>
+std::array<TCells, N> AsSets(const TLists& lists) {
+  std::array<TCells, N> out{};
+  for (size_t i = 0; i < N; ++i)
+    for (int c : lists[i]) out[i].set(c);
+  return out;
+}
+
 const std::array<TCells, 81>& PeerCells() {
-  static const std::array<TCells, 81> peers = [] {
-    std::array<TCells, 81> out{};
-    for (int c = 0; c < 81; ++c)
-      for (int p : Peers()[c]) out[c].set(p);
-    return out;
-  }();
+  static const std::array<TCells, 81> peers = AsSets<81>(Peers());
   return peers;
 }
 
 const std::array<TCells, 27>& UnitCells() {
-  static const std::array<TCells, 27> units = [] {
-    std::array<TCells, 27> out{};
-    for (int u = 0; u < 27; ++u)
-      for (int c : Units()[u]) out[u].set(c);
-    return out;
-  }();
+  static const std::array<TCells, 27> units = AsSets<27>(Units());
   return units;
 }
 
