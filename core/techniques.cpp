@@ -714,6 +714,13 @@ struct TAls {
   uint8_t unit;
 };
 
+// The number of bits of each value below 1024: a unit's cells, or the digits 1..9.
+constexpr std::array<uint8_t, 1024> kBitsOf = [] {
+  std::array<uint8_t, 1024> bits{};
+  for (unsigned w = 1; w < bits.size(); ++w) bits[w] = static_cast<uint8_t>(bits[w >> 1] + (w & 1));
+  return bits;
+}();
+
 // Every almost locked set, each once (a set within one row is that row's,
 // else within one column that column's), smallest first; and for each, by
 // digit, the cells that see all of its cells holding it.
@@ -729,11 +736,12 @@ void AlmostLockedSets(const TCandidates& k, std::vector<TAls>& sets,
     // The digits of each subset of the open cells, from the subset without its lowest cell.
     std::array<uint16_t, 512> digitsOf;
     digitsOf[0] = 0;
-    // The subsets of the open cells in rising order.
+    // The subsets of the open cells in rising order. A unit's subsets are
+    // hundreds, so their sizes and digits are counted by table.
     for (unsigned chosen = (0u - open) & open; chosen; chosen = (chosen - open) & open) {
       digitsOf[chosen] = digitsOf[chosen & (chosen - 1)] | k.open[unit[Low(chosen)]];
-      const int size = BitCount(chosen);
-      if (BitCount(digitsOf[chosen]) != size + 1) continue;
+      const int size = kBitsOf[chosen];
+      if (kBitsOf[digitsOf[chosen]] != size + 1) continue;
       const int first = unit[Low(chosen)];
       bool oneRow = true, oneColumn = true;
       TCellSet cells;
@@ -769,7 +777,16 @@ std::optional<TStep> AlsXz(const TCandidates& k) {
   // boards have sized these, finding them allocates nothing.
   static thread_local std::vector<TAls> sets;
   static thread_local std::vector<std::array<TCellSet, 10>> seeing;
-  static thread_local std::vector<uint16_t> start, bucket, fill;
+  // A set in the buckets of a digit: what a pair's search looks at first,
+  // kept together. Its reach is the digits some cell outside it could lose:
+  // a z must be one of them in both sets of a pair.
+  struct TEntry {
+    TCellSet places;  // its cells that hold the bucket's digit
+    uint16_t set;
+    uint16_t reach;
+  };
+  static thread_local std::vector<uint16_t> start, fill, reach;
+  static thread_local std::vector<TEntry> bucket;
   sets.clear();
   seeing.clear();
   AlmostLockedSets(k, sets, seeing);
@@ -782,8 +799,13 @@ std::optional<TStep> AlsXz(const TCandidates& k) {
     link.group.assign(all.begin() + 1, all.end());
     return link;
   };
+  reach.assign(sets.size(), 0);
+  for (size_t i = 0; i < sets.size(); ++i)
+    for (unsigned ds = sets[i].digits; ds; ds &= ds - 1)
+      if (!(seeing[i][Low(ds)] & withDigit[Low(ds)]).Empty()) reach[i] |= DigitBit(Low(ds));
   // Each set by digit and the first of its cells holding it: a set B whose
   // places of x all see A's lies in the buckets of the cells that see A's.
+  // A bucket holds its sets in their order.
   start.assign(10 * 81 + 1, 0);
   for (const TAls& als : sets)
     for (unsigned ds = als.digits; ds; ds &= ds - 1)
@@ -792,23 +814,33 @@ std::optional<TStep> AlsXz(const TCandidates& k) {
   bucket.resize(start.back());
   fill.assign(start.begin(), start.end() - 1);
   for (size_t i = 0; i < sets.size(); ++i)
-    for (unsigned ds = sets[i].digits; ds; ds &= ds - 1)
-      bucket[fill[Low(ds) * 81 + (sets[i].cells & withDigit[Low(ds)]).First()]++] =
-          static_cast<uint16_t>(i);
+    for (unsigned ds = sets[i].digits; ds; ds &= ds - 1) {
+      const TCellSet places = sets[i].cells & withDigit[Low(ds)];
+      bucket[fill[Low(ds) * 81 + places.First()]++] = {places, static_cast<uint16_t>(i), reach[i]};
+    }
   std::optional<TStep> found;
   for (size_t i = 0; i < sets.size() && !found; ++i) {
     const TAls& a = sets[i];
     for (unsigned xs = a.digits; xs && !found; xs &= xs - 1) {
       const int x = Low(xs);
-      (seeing[i][x] & withDigit[x]).Each([&](int near) {
-        for (int key = x * 81 + near, n = start[key]; n < start[key + 1] && !found; ++n) {
-          const TAls& b = sets[bucket[n]];
-          const std::array<TCellSet, 10>&aSees = seeing[i], &bSees = seeing[bucket[n]];
-          const uint16_t common = a.digits & b.digits;
-          if (BitCount(common) < 2 || !(a.cells & b.cells).Empty() ||
-              !(b.cells & withDigit[x]).Within(aSees[x]))
-            continue;
-          for (unsigned zs = common & ~DigitBit(x); zs; zs &= zs - 1) {
+      const unsigned zsOfA = reach[i] & ~DigitBit(x);
+      if (!zsOfA) continue;
+      const std::array<TCellSet, 10>& aSees = seeing[i];
+      (aSees[x] & withDigit[x]).Each([&](int near) {
+        // Only sets after A: a pair's facts read the same either way round,
+        // so had A and an earlier set held, the search would have stopped
+        // when that set was A.
+        const TEntry* const first = bucket.data() + start[x * 81 + near];
+        const TEntry* const end = bucket.data() + start[x * 81 + near + 1];
+        const TEntry* entry = std::upper_bound(
+            first, end, i, [](size_t set, const TEntry& e) { return set < e.set; });
+        for (; entry != end && !found; ++entry) {
+          const unsigned zsBoth = zsOfA & entry->reach;
+          if (!zsBoth || !entry->places.Within(aSees[x])) continue;
+          const TAls& b = sets[entry->set];
+          if (!(a.cells & b.cells).Empty()) continue;
+          const std::array<TCellSet, 10>& bSees = seeing[entry->set];
+          for (unsigned zs = zsBoth; zs; zs &= zs - 1) {
             const int z = Low(zs);
             const TCellSet targets = aSees[z] & bSees[z] & withDigit[z];
             if (targets.Empty()) continue;
