@@ -13,11 +13,21 @@
 # are 64 steps at most, which 256 bytes hold. solver_fuzz's inputs are a board
 # and up to 127 edits of it, which 256 bytes hold too; longer ones only edit
 # the same cells again.
+#
+# In play_fuzz, solver_fuzz and boardfile_fuzz an input can cost a thousand
+# times another: a one-solution puzzle walked to the nets, a board file the
+# load takes and plays. libFuzzer's scheduler gives each input of the corpus
+# its share of the mutations by the rare features it holds; scaled by its
+# time too (-entropic_scale_per_exec_time), the dear ones get fewer, which
+# ran 1.3 to 3 times the inputs a second from the same corpus and reached
+# as much coverage in the same time. Every input is still checked as before.
+scaled=-entropic_scale_per_exec_time=1
 what=${1:?usage: fuzz/options.sh env|args TARGET}
 target=${2:?usage: fuzz/options.sh env|args TARGET}
 case $what:$target in
   env:play_fuzz) echo "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16" ;;
-  args:play_fuzz) echo "-rss_limit_mb=0 -malloc_limit_mb=0 -max_len=256" ;;
-  args:solver_fuzz) echo "-max_len=256" ;;
+  args:play_fuzz) echo "-rss_limit_mb=0 -malloc_limit_mb=0 -max_len=256 $scaled" ;;
+  args:solver_fuzz) echo "-max_len=256 $scaled" ;;
+  args:boardfile_fuzz) echo "$scaled" ;;
   *) ;;
 esac
