@@ -7,20 +7,6 @@
 
 namespace {
 
-// Taken row by row from the top, each row left to right, cells come in the
-// order along every unit.
-std::array<TUnit, 27> MakeUnits() {
-  std::array<TUnit, 27> units{};
-  std::array<int, 27> filled{};
-  for (int y = 0; y < 9; ++y)
-    for (int x = 0; x < 9; ++x) {
-      const int cell = 9 * x + y;
-      for (int u : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)})
-        units[u][filled[u]++] = static_cast<uint8_t>(cell);
-    }
-  return units;
-}
-
 // The digits held by each unit, kept as cells are set.
 struct TUsed {
   uint16_t unit[27] = {};
@@ -87,27 +73,6 @@ struct TRepair {
 };
 
 }  // namespace
-
-const std::array<TUnit, 27>& Units() {
-  static const std::array<TUnit, 27> units = MakeUnits();
-  return units;
-}
-
-const std::array<TPeers, 81>& Peers() {
-  static const std::array<TPeers, 81> peers = [] {
-    std::array<TPeers, 81> all{};
-    for (int c = 0; c < 81; ++c)
-      for (int p = 0, n = 0; p < 81; ++p)
-        if (Sees(c, p)) all[c][n++] = static_cast<uint8_t>(p);
-    return all;
-  }();
-  return peers;
-}
-
-bool Sees(int a, int b) {
-  return a != b &&
-         (RowUnit(a) == RowUnit(b) || ColumnUnit(a) == ColumnUnit(b) || BoxOf(a) == BoxOf(b));
-}
 
 TPuzzle PuzzleOf(const TBoard& board) {
   TPuzzle grid{};

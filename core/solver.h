@@ -53,14 +53,49 @@ constexpr int BitCount(uint32_t w) {
   return static_cast<int>(w * 0x01010101u >> 24);
 }
 
-// The nine cells of each unit, in rising order along it.
-using TUnit = std::array<uint8_t, 9>;
-const std::array<TUnit, 27>& Units();
 // Whether two different cells share a row, a column or a box.
-bool Sees(int a, int b);
-// The 20 cells each cell sees, in rising order.
+constexpr bool Sees(int a, int b) {
+  return a != b &&
+         (RowUnit(a) == RowUnit(b) || ColumnUnit(a) == ColumnUnit(b) || BoxOf(a) == BoxOf(b));
+}
+
+// The tables below are made by the compiler: the techniques read them at
+// nearly every step, now without a call and a guard each time.
+using TUnit = std::array<uint8_t, 9>;
 using TPeers = std::array<uint8_t, 20>;
-const std::array<TPeers, 81>& Peers();
+namespace tables {
+// Taken row by row from the top, each row left to right, cells come in the
+// order along every unit.
+constexpr std::array<TUnit, 27> MakeUnits() {
+  std::array<TUnit, 27> units{};
+  std::array<int, 27> filled{};
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const int cell = 9 * x + y;
+      for (int u : {RowUnit(cell), ColumnUnit(cell), BoxUnit(cell)})
+        units[u][filled[u]++] = static_cast<uint8_t>(cell);
+    }
+  return units;
+}
+constexpr std::array<TPeers, 81> MakePeers() {
+  std::array<TPeers, 81> all{};
+  for (int c = 0; c < 81; ++c)
+    for (int p = 0, n = 0; p < 81; ++p)
+      if (Sees(c, p)) all[c][n++] = static_cast<uint8_t>(p);
+  return all;
+}
+inline constexpr std::array<TUnit, 27> kUnits = MakeUnits();
+inline constexpr std::array<TPeers, 81> kPeers = MakePeers();
+}  // namespace tables
+
+// The nine cells of each unit, in rising order along it.
+constexpr const std::array<TUnit, 27>& Units() {
+  return tables::kUnits;
+}
+// The 20 cells each cell sees, in rising order.
+constexpr const std::array<TPeers, 81>& Peers() {
+  return tables::kPeers;
+}
 
 // The digits a board shows (Filled cells whose Value is a digit).
 TPuzzle PuzzleOf(const TBoard& board);
