@@ -26,6 +26,17 @@ uint16_t Places(const TCandidates& k, int unit, int digit) {
   return places;
 }
 
+// The places of every digit in the unit, in one pass over its cells: the
+// finders that look at each digit of a unit in turn read these.
+std::array<uint16_t, 10> PlacesIn(const TCandidates& k, int unit) {
+  std::array<uint16_t, 10> places{};
+  const TUnit& cells = Units()[unit];
+  for (int j = 0; j < 9; ++j)
+    for (unsigned ds = k.open[cells[j]]; ds; ds &= ds - 1)
+      places[Low(ds)] |= static_cast<uint16_t>(1u << j);
+  return places;
+}
+
 // The digits the unit's cells already show.
 uint16_t Present(const TCandidates& k, int unit) {
   uint16_t present = 0;
@@ -109,9 +120,10 @@ std::optional<TStep> HiddenSingle(const TCandidates& k) {
   for (int i = 0; i < 27; ++i) {
     const int u = (i + 18) % 27;  // boxes first, then rows, then columns
     const uint16_t present = Present(k, u);
+    const std::array<uint16_t, 10> placesOf = PlacesIn(k, u);
     for (int d = 1; d <= 9; ++d) {
       if (present & DigitBit(d)) continue;
-      const uint16_t places = Places(k, u, d);
+      const uint16_t places = placesOf[d];
       if (BitCount(places) != 1) continue;
       const int cell = CellsAt(u, places)[0];
       std::vector<int> others;
@@ -153,9 +165,10 @@ std::optional<TStep> NakedSingle(const TCandidates& k) {
 std::optional<TStep> Locked(const TCandidates& k, bool pointing) {
   for (int u = pointing ? 18 : 0; u < (pointing ? 27 : 18); ++u) {
     const uint16_t present = Present(k, u);
+    const std::array<uint16_t, 10> placesOf = PlacesIn(k, u);
     for (int d = 1; d <= 9; ++d) {
       if (present & DigitBit(d)) continue;
-      const uint16_t places = Places(k, u, d);
+      const uint16_t places = placesOf[d];
       if (BitCount(places) < 2) continue;
       const int first = Units()[u][Low(places)];
       const int targets[] = {RowUnit(first), ColumnUnit(first), BoxUnit(first)};
@@ -209,10 +222,9 @@ std::optional<TStep> NakedSubset(const TCandidates& k, int n) {
 // no other candidate.
 std::optional<TStep> HiddenSubset(const TCandidates& k, int n) {
   for (int u = 0; u < 27; ++u) {
-    uint16_t places[10] = {};
+    const std::array<uint16_t, 10> places = PlacesIn(k, u);
     unsigned few = 0;
     for (int d = 1; d <= 9; ++d) {
-      places[d] = Places(k, u, d);
       const int size = BitCount(places[d]);
       if (size >= 2 && size <= n) few |= 1u << d;
     }
@@ -238,13 +250,15 @@ std::optional<TStep> HiddenSubset(const TCandidates& k, int n) {
 // A digit whose places in n rows lie on n columns is removed from the rest
 // of those columns; the same with rows and columns swapped.
 std::optional<TStep> Fish(const TCandidates& k, int n) {
+  std::array<std::array<uint16_t, 10>, 18> placesIn;  // by row, then column
+  for (int line = 0; line < 18; ++line) placesIn[line] = PlacesIn(k, line);
   for (int d = 1; d <= 9; ++d)
     for (int base : {0, 9}) {
       const int cover = 9 - base;
       uint16_t places[9] = {};
       unsigned lines = 0;
       for (int i = 0; i < 9; ++i) {
-        places[i] = Places(k, base + i, d);
+        places[i] = placesIn[base + i][d];
         const int size = BitCount(places[i]);
         if (size >= 2 && size <= n) lines |= 1u << i;
       }
@@ -256,7 +270,7 @@ std::optional<TStep> Fish(const TCandidates& k, int n) {
         // Nothing to remove unless another line has the digit on a covered one.
         bool removes = false;
         for (int i = 0; i < 9 && !removes; ++i)
-          removes = !(chosen >> i & 1) && (Places(k, base + i, d) & across);
+          removes = !(chosen >> i & 1) && (places[i] & across);
         if (!removes) return none;
         TStep step{n == 2 ? tqXWing : tqSwordfish, {}, {}, DigitBit(d), {}};
         for (unsigned s = chosen; s; s &= s - 1) {
@@ -675,8 +689,9 @@ std::optional<TStep> UniqueRectangle2(const TCandidates& k) {
 bool EveryDigitTwice(const TCandidates& k) {
   for (int u = 0; u < 27; ++u) {
     const uint16_t present = Present(k, u);
+    const std::array<uint16_t, 10> places = PlacesIn(k, u);
     for (int d = 1; d <= 9; ++d)
-      if (!(present & DigitBit(d)) && BitCount(Places(k, u, d)) != 2) return false;
+      if (!(present & DigitBit(d)) && BitCount(places[d]) != 2) return false;
   }
   return true;
 }
