@@ -787,7 +787,7 @@ void AlmostLockedSets(const TCandidates& k, std::vector<TAls>& sets,
 // cell that sees all of z's places in both. The chain: A without z holds x,
 // so B is without x and holds z. Smallest sets first, so the step rests on
 // the fewest cells the search finds.
-std::optional<TStep> AlsXz(const TCandidates& k) {
+std::optional<TStep> SearchAlsXz(const TCandidates& k) {
   // Kept from call to call: a board's sets are hundreds, and once the first
   // boards have sized these, finding them allocates nothing.
   static thread_local std::vector<TAls> sets;
@@ -874,6 +874,19 @@ std::optional<TStep> AlsXz(const TCandidates& k) {
     }
   }
   return found;
+}
+
+// The last candidates' step, kept: their sets are hundreds, and the same
+// table is often asked about twice in a row (a technique checked on a board,
+// then the hint on it).
+std::optional<TStep> AlsXz(const TCandidates& k) {
+  static thread_local std::optional<std::array<uint16_t, 81>> lastOpen;
+  static thread_local std::optional<TStep> lastStep;
+  if (lastOpen != k.open) {
+    lastStep = SearchAlsXz(k);
+    lastOpen = k.open;
+  }
+  return lastStep;
 }
 
 bool Stuck(const TCandidates& k) {
