@@ -1,7 +1,8 @@
 // The hint's plan is made afresh at each first H from the board's digits, so
 // no state of the solver outlives it; the plan and its stage are kept with
 // the history state they were made on, and any other change of the board
-// makes them stale. Showing a stage only hands it to the view.
+// makes them stale. Showing a stage words it for the status line as it
+// stands, then hands it to the view.
 #include "play/hint.h"
 
 #include <memory>
@@ -100,6 +101,7 @@ void Stand(const THintStage& stage) {
 void ShowStage(size_t index) {
   ClearMarks();
   pending.stage = index;
+  WordStage(pending.plan, index, Fits);
   Stand(pending.plan.stages[index]);
 }
 
@@ -164,7 +166,7 @@ void HintCommand() {
   }
   DropHint();
   CountHint();
-  THintPlan plan = PlanHint(Board, PlayMode, NoteMode, Fits);
+  THintPlan plan = PlanHint(Board, PlayMode, NoteMode);
   if (plan.stages.empty()) return;
   pending.at = Shown();
   pending.plan = std::move(plan);

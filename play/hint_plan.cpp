@@ -1,7 +1,8 @@
 // The plan reads the board's digits, never the notes, and asks the solver
-// afresh, so nothing of the solver outlives it. Each stage's status-line
-// words are the first of its wordings, longest first, that fit the line; a
-// screen reader hears the stage whole.
+// afresh, so nothing of the solver outlives it. A stage's words are made only
+// as it is shown, since most hints are left after a stage or two; its
+// status-line words are the first of its wordings, longest first, that fit
+// the line as it stands, and a screen reader hears the stage whole.
 #include "play/hint_plan.h"
 
 #include <algorithm>
@@ -53,13 +54,21 @@ QString ConclusionWords(const TStep& step, bool whole) {
   return whole ? RemovalWords(step) : RemovedWords(step);
 }
 
-// One elimination of a hint of count stages, the index-th (from 0).
-THintStage EliminationStage(const TStep& step, int index, int count, const TFits& fits) {
+// A step's stage as it is planned: its marks, its chain and what it removes,
+// its words still to make.
+THintStage StepStage(const TStep& step, THintNext next) {
   THintStage stage;
   MarksOf(step, stage);
   stage.removed = step.eliminations;
   stage.chain = step.chain;
   stage.branches = step.branches;
+  stage.next = next;
+  return stage;
+}
+
+// The words of one elimination of a hint of count stages, the index-th (from 0).
+void EliminationWords(const TStep& step, int index, int count, const TFits& fits,
+                      THintStage& stage) {
   const QString step_of = QString("Krok %1 z %2: ").arg(index + 1).arg(count);
   const QString brief = QString("%1/%2 ").arg(index + 1).arg(count);
   const QString pattern = StepWords(step, false);
@@ -82,25 +91,19 @@ THintStage EliminationStage(const TStep& step, int index, int count, const TFits
                       brief + TechniqueName(step.technique) + ": " + conclusion},
                      fits);
   }
-  return stage;
 }
 
-THintStage SingleStage(const TStep& single, int count, const TFits& fits) {
-  THintStage stage;
-  MarksOf(single, stage);
-  stage.next = hnPlace;
+void SingleWords(const TStep& single, int count, const TFits& fits, THintStage& stage) {
   if (count == 1) {
-    stage.words = StepWords(single);
-  } else {
-    stage.words = QString("Krok %1 z %1: ").arg(count) + OpenedSingleWords(single);
-    const QString brief = QString("%1/%1 ").arg(count);
-    stage.shortWords = FirstFitting(
-        {stage.words, brief + OpenedSingleWords(single),
-         brief + QString("%1 → %2").arg(single.digit).arg(CellWords(CellPos(single.cell)))},
-        fits);
+    stage.words = stage.shortWords = StepWords(single);
+    return;
   }
-  if (stage.shortWords.isEmpty()) stage.shortWords = stage.words;
-  return stage;
+  stage.words = QString("Krok %1 z %1: ").arg(count) + OpenedSingleWords(single);
+  const QString brief = QString("%1/%1 ").arg(count);
+  stage.shortWords = FirstFitting(
+      {stage.words, brief + OpenedSingleWords(single),
+       brief + QString("%1 → %2").arg(single.digit).arg(CellWords(CellPos(single.cell)))},
+      fits);
 }
 
 // The open cell with the fewest candidates, the first one X outer.
@@ -122,27 +125,32 @@ THintStage SaidStage(const QString& words, std::vector<TCellPos> targets, THintN
 
 }  // namespace
 
-THintPlan PlanOfSteps(const std::vector<TStep>& steps, bool noteMode, const TFits& fits) {
+THintPlan PlanOfSteps(std::vector<TStep> steps, bool noteMode) {
   THintPlan plan;
   if (steps.empty()) return plan;
-  const int count = int(steps.size());
-  for (int i = 0; i + 1 < count; ++i) {
-    plan.stages.push_back(EliminationStage(steps[i], i, count, fits));
-    plan.stages.back().next = i + 2 < count || !noteMode ? hnNextStage : hnNotesNextStage;
+  const size_t count = steps.size();
+  for (size_t i = 0; i + 1 < count; ++i) {
+    plan.stages.push_back(
+        StepStage(steps[i], i + 2 < count || !noteMode ? hnNextStage : hnNotesNextStage));
     for (const TElimination& e : steps[i].eliminations) plan.eliminations.push_back(e);
   }
-  // A step past the singles that places its digit itself (a forcing step)
-  // is said as the eliminations are, with its chain.
-  const TStep& last = steps.back();
-  if (GradeOfTechnique(last.technique) == grSingles) {
-    plan.stages.push_back(SingleStage(last, count, fits));
-  } else {
-    plan.stages.push_back(EliminationStage(last, count - 1, count, fits));
-    plan.stages.back().next = hnPlace;
-  }
+  plan.stages.push_back(StepStage(steps.back(), hnPlace));
   plan.cell = CellPos(steps.back().cell);
   plan.digit = steps.back().digit;
+  plan.steps = std::move(steps);
   return plan;
+}
+
+void WordStage(THintPlan& plan, size_t index, const TFits& fits) {
+  if (index >= plan.steps.size()) return;  // said as it was planned
+  const int count = int(plan.steps.size());
+  const TStep& step = plan.steps[index];
+  // A step past the singles that places its digit itself (a forcing step)
+  // is said as the eliminations are, with its chain.
+  if (index + 1 == plan.steps.size() && GradeOfTechnique(step.technique) == grSingles)
+    SingleWords(step, count, fits, plan.stages[index]);
+  else
+    EliminationWords(step, int(index), count, fits, plan.stages[index]);
 }
 
 TPuzzle GivensOf(const TBoard& board) {
@@ -154,7 +162,7 @@ TPuzzle GivensOf(const TBoard& board) {
   return givens;
 }
 
-THintPlan PlanHint(const TBoard& board, TPlayMode mode, bool noteMode, const TFits& fits) {
+THintPlan PlanHint(const TBoard& board, TPlayMode mode, bool noteMode) {
   const TPuzzle now = PuzzleOf(board);
   std::vector<TPuzzle> solutions;
   const int count = CountSolutions(now, 2, &solutions);
@@ -172,9 +180,8 @@ THintPlan PlanHint(const TBoard& board, TPlayMode mode, bool noteMode, const TFi
     return plan;
   }
   // A deal, or a locked puzzle of one solution: its givens are known to have one.
-  const std::vector<TStep> steps =
-      NextHint(now, count == 1 && CountSolutions(GivensOf(board), 2) == 1);
-  if (!steps.empty()) return PlanOfSteps(steps, noteMode, fits);
+  std::vector<TStep> steps = NextHint(now, count == 1 && CountSolutions(GivensOf(board), 2) == 1);
+  if (!steps.empty()) return PlanOfSteps(std::move(steps), noteMode);
   const int cell = FewestCandidates(now);
   if (cell < 0) return plan;  // a full board with a solution is complete: never in play
   plan.cell = CellPos(cell);

@@ -25,6 +25,7 @@ enum THintNext {
 };
 
 struct THintStage {
+  // A step's stage has its words only once WordStage made them.
   QString words;       // the whole reason, as a screen reader hears it
   QString shortWords;  // what the status line shows: words, or less where they do not fit
   std::vector<TCellPos> targets;      // the cells it fills or empties
@@ -37,6 +38,7 @@ struct THintStage {
 
 struct THintPlan {
   std::vector<THintStage> stages;  // at least one where the plan is not empty
+  std::vector<TStep> steps;        // a hint's steps, one a stage, to word each as it is shown
   TCellPos cell{0, 0};             // hnPlace: the digit and where it goes
   int digit = 0;
   std::vector<TCellPos> out;               // hnTakeOut: the player's digits in the way
@@ -51,7 +53,12 @@ TPuzzle GivensOf(const TBoard& board);
 // The plan for H on a board: in a game or the assistant (the words differ
 // where the board has several solutions), with note mode on or off. Empty
 // where the board is full.
-THintPlan PlanHint(const TBoard& board, TPlayMode mode, bool noteMode, const TFits& fits);
+THintPlan PlanHint(const TBoard& board, TPlayMode mode, bool noteMode);
 // The plan of a hint's steps as NextHint gives them (eliminations, then the
 // single they open).
-THintPlan PlanOfSteps(const std::vector<TStep>& steps, bool noteMode, const TFits& fits);
+THintPlan PlanOfSteps(std::vector<TStep> steps, bool noteMode);
+// Makes the words of the plan's stage index where it is one of its steps,
+// the status line's as fits says; any other stage has them from the plan.
+// A player mostly sees a stage or two of a hint, so each stage is worded as
+// it is shown.
+void WordStage(THintPlan& plan, size_t index, const TFits& fits);

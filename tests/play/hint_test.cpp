@@ -13,6 +13,7 @@
 #include "play/clipboard.h"
 #include "play/clock.h"
 #include "play/commands.h"
+#include "play/hint_plan.h"
 #include "play/history.h"
 #include "play/input.h"
 #include "play/notes.h"
@@ -219,6 +220,49 @@ TEST_F(Hint, InNoteModeTheEliminationsLeaveTheNotesAsOneStep) {
   EXPECT_EQ(Notes, before) << "one undo brings every note back";
   HintCommand();
   EXPECT_TRUE(view.told.back().startsWith("Krok 1 z ")) << "a hint starts anew after an undo";
+}
+
+// A stage is worded only as its H comes: reached afresh, after any other
+// input or after an undo, each says and shows what the whole plan worded at
+// the first H says, in the form the status line has room for.
+TEST_F(Hint, EachStageSaysWhatThePlanSaysHoweverItIsReached) {
+  class TNarrowView : public TRecordingView {
+   public:
+    bool FitsStatusLine(const QString& text) override { return text.size() <= 64; }
+  } narrow;
+  SetView(&narrow);
+  Paste(kEliminationsFirst);
+  const TCandidates k = TCandidates::Of(PuzzleOf(Board));
+  for (int c = 0; c < 81; ++c) NotesAt(CellPos(c)) = k.open[c];
+  RecordStep();
+  ToggleNoteMode();
+  THintPlan plan = PlanHint(Board, PlayMode, NoteMode);
+  ASSERT_GE(plan.stages.size(), 2u);
+  for (size_t i = 0; i < plan.stages.size(); ++i)
+    WordStage(plan, i, [&](const QString& w) { return narrow.FitsStatusLine("Notatki · " + w); });
+  std::vector<std::pair<QString, QString>> said;  // heard and shown, stage by stage
+  for (const THintStage& stage : plan.stages)
+    said.emplace_back(stage.words, "Notatki · " + stage.shortWords);
+  ASSERT_NE(said.front().first, said.front().second.mid(10)) << "the line has no room for all";
+
+  // What H after H tells and stands in the status line, up to stages of them.
+  auto walk = [&](size_t stages) {
+    std::vector<std::pair<QString, QString>> seen;
+    for (size_t i = 0; i < stages; ++i) {
+      HintCommand();
+      seen.emplace_back(narrow.told.back(), narrow.standing);
+    }
+    return seen;
+  };
+  EXPECT_EQ(walk(said.size()), said);
+  DropHint();
+  walk(1);
+  DropHint();
+  EXPECT_EQ(walk(said.size()), said) << "after any other input";
+  HintCommand();
+  ASSERT_TRUE(UndoStep());
+  ASSERT_TRUE(UndoStep());
+  EXPECT_EQ(walk(said.size()), said) << "after the digit and the notes were undone";
 }
 
 TEST_F(Hint, InNoteModeItStillPutsInADigit) {

@@ -205,8 +205,15 @@ std::vector<TStep> ChainedHint() {
 
 const TFits kRoomy = [](const QString&) { return true; };
 
+// The plan of steps with every stage worded, as H after H shows them.
+THintPlan Worded(std::vector<TStep> steps, bool noteMode, const TFits& fits = kRoomy) {
+  THintPlan plan = PlanOfSteps(std::move(steps), noteMode);
+  for (size_t i = 0; i < plan.stages.size(); ++i) WordStage(plan, i, fits);
+  return plan;
+}
+
 TEST(HintPlan, EachEliminationIsAStageThenTheSingleThenThePlacement) {
-  const THintPlan plan = PlanOfSteps(ChainedHint(), false, kRoomy);
+  const THintPlan plan = Worded(ChainedHint(), false);
   ASSERT_EQ(plan.stages.size(), 3u);
   const THintStage& first = plan.stages[0];
   EXPECT_EQ(first.words,
@@ -241,7 +248,7 @@ TEST(HintPlan, EachEliminationIsAStageThenTheSingleThenThePlacement) {
 }
 
 TEST(HintPlan, InNoteModeTheEliminationsLeaveTheNotesAsTheSingleComes) {
-  const THintPlan plan = PlanOfSteps(ChainedHint(), true, kRoomy);
+  const THintPlan plan = Worded(ChainedHint(), true);
   ASSERT_EQ(plan.stages.size(), 3u);
   EXPECT_EQ(plan.stages[0].next, hnNextStage);
   EXPECT_EQ(plan.stages[1].next, hnNotesNextStage);
@@ -251,12 +258,12 @@ TEST(HintPlan, InNoteModeTheEliminationsLeaveTheNotesAsTheSingleComes) {
 }
 
 TEST(HintPlan, ASingleAloneIsOneStageAsItWasSaid) {
-  const THintPlan plan = PlanOfSteps({Single(tqHiddenSingle, {8}, C(2, 9), 8)}, true, kRoomy);
+  const THintPlan plan = Worded({Single(tqHiddenSingle, {8}, C(2, 9), 8)}, true);
   ASSERT_EQ(plan.stages.size(), 1u);
   EXPECT_EQ(plan.stages[0].words,
             "Cyfra 8 ma w wierszu 9 tylko jedno miejsce: wiersz 9, kolumna 2");
   EXPECT_EQ(plan.stages[0].next, hnPlace);
-  EXPECT_TRUE(PlanOfSteps({}, false, kRoomy).stages.empty());
+  EXPECT_TRUE(Worded({}, false).stages.empty());
 }
 
 TEST(HintPlan, AForcingStepThatPlacesIsSaidBranchByBranchThenPlaced) {
@@ -266,7 +273,7 @@ TEST(HintPlan, AForcingStepThatPlacesIsSaidBranchByBranchThenPlaced) {
   forcing.pattern = {C(3, 3)};
   forcing.cell = C(5, 3);
   forcing.digit = 7;
-  const THintPlan plan = PlanOfSteps({forcing}, false, kRoomy);
+  const THintPlan plan = Worded({forcing}, false);
   ASSERT_EQ(plan.stages.size(), 1u);
   const THintStage& stage = plan.stages[0];
   EXPECT_EQ(stage.words,
@@ -284,7 +291,7 @@ TEST(HintPlan, AForcingStepThatPlacesIsSaidBranchByBranchThenPlaced) {
 TEST(HintPlan, TheStatusLineTakesTheLongestWordingThatFits) {
   for (int room : {30, 40, 55, 70}) {
     const TFits fits = [room](const QString& w) { return w.size() <= room; };
-    for (const THintStage& stage : PlanOfSteps(ChainedHint(), false, fits).stages) {
+    for (const THintStage& stage : Worded(ChainedHint(), false, fits).stages) {
       EXPECT_FALSE(stage.shortWords.isEmpty());
       if (room >= 40) {
         EXPECT_TRUE(fits(stage.shortWords)) << room << ": " << stage.shortWords.toStdString();
