@@ -349,8 +349,9 @@ class Desktop : public ::testing::Test {
   }
 
   // The cell the right arrow takes the cursor to: the next one that is not given.
-  static std::pair<int, int> RightOfCursor(const State& s) {
-    auto [x, y] = s.Cursor();
+  static std::pair<int, int> RightOfCursor(const State& s) { return RightOf(s, s.Cursor()); }
+  static std::pair<int, int> RightOf(const State& s, std::pair<int, int> from) {
+    auto [x, y] = from;
     do x = x % 9 + 1;
     while (s.Given(x, y));
     return {x, y};
@@ -2135,12 +2136,20 @@ TEST_F(HeardDesktop, TheSecondHTakesTheDigitInTheWayOut) {
   Paste();
   State s = Calm([](const State& st) { return st.Int("mode") == 3; });
   const std::string solution = s.fields.at("solution");
-  const auto [wx, wy] = RightOfCursor(s);
+  // The cursor goes right, one arrow at a time, to the first open cell where
+  // a legal digit is not the solution's (where the cursor starts is chance).
+  std::pair<int, int> at = s.Cursor();
   int wrong = 0;
-  for (int d = 1; d <= 9 && !wrong; ++d)
-    if (Fits(s, wx, wy, d) && d != solution[(wx - 1) * 9 + (wy - 1)] - '0') wrong = d;
-  ASSERT_NE(wrong, 0);
-  MoveCursor(XK_Right, {wx, wy});
+  for (int step = 0; step < 9 && !wrong; ++step) {
+    at = RightOf(s, at);
+    s = MoveCursor(XK_Right, at);
+    for (int d = 1; d <= 9 && !wrong; ++d)
+      if (Fits(s, at.first, at.second, d) &&
+          d != solution[(at.first - 1) * 9 + (at.second - 1)] - '0')
+        wrong = d;
+  }
+  ASSERT_NE(wrong, 0) << "no open cell of the row takes a wrong digit";
+  const auto [wx, wy] = at;
   Key(XK_0 + wrong);
   Calm([&](const State& st) { return st.Value(wx, wy) == wrong; });
   // The status line names the digit in the way, and the reader says it.
