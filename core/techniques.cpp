@@ -878,15 +878,19 @@ std::optional<TStep> SearchAlsXz(const TCandidates& k) {
 
 // The last candidates' step, kept: their sets are hundreds, and the same
 // table is often asked about twice in a row (a technique checked on a board,
-// then the hint on it).
+// then the hint on it). The kept step is copied over, so once its lists have
+// grown, keeping another allocates nothing.
 std::optional<TStep> AlsXz(const TCandidates& k) {
   static thread_local std::optional<std::array<uint16_t, 81>> lastOpen;
-  static thread_local std::optional<TStep> lastStep;
+  static thread_local TStep lastStep{};
+  static thread_local bool lastFound = false;
   if (lastOpen != k.open) {
-    lastStep = SearchAlsXz(k);
+    const std::optional<TStep> step = SearchAlsXz(k);
+    lastFound = step.has_value();
+    if (step) lastStep = *step;
     lastOpen = k.open;
   }
-  return lastStep;
+  return lastFound ? std::optional<TStep>(lastStep) : std::nullopt;
 }
 
 bool Stuck(const TCandidates& k) {
