@@ -877,9 +877,10 @@ std::optional<TStep> SearchAlsXz(const TCandidates& k) {
 }
 
 // The last candidates' step, kept: their sets are hundreds, and the same
-// table is often asked about twice in a row (a technique checked on a board,
-// then the hint on it). The kept step is copied over, so once its lists have
-// grown, keeping another allocates nothing.
+// table is often asked about again straight after (the hint asked again
+// after an undo, or every technique tried on a board before its hint). The
+// kept step is copied over, so once its lists have grown, keeping another
+// allocates nothing.
 std::optional<TStep> AlsXz(const TCandidates& k) {
   static thread_local std::optional<std::array<uint16_t, 81>> lastOpen;
   static thread_local TStep lastStep{};
