@@ -487,7 +487,8 @@ TEST_F(Window, HelpThatCannotShowSaysWhyWithThePagesPath) {
   const QByteArray searchPath = qgetenv("PATH");
   qputenv("PATH", tools.path().toUtf8());
   OpenDocument = OpenWithDesktop;
-  // Each fake opener leaves a mark when it has run, with the page it was given.
+  // Each fake opener leaves a mark when it has run, with the page it was
+  // given: written beside it and renamed, so the mark never stands half written.
   const QString mark = QDir(tools.path()).filePath("ran");
   const auto opener = [&](const QByteArray& script) {
     QFile tool(QDir(tools.path()).filePath("xdg-open"));
@@ -495,7 +496,8 @@ TEST_F(Window, HelpThatCannotShowSaysWhyWithThePagesPath) {
     QFile::remove(mark);
     if (script.isEmpty()) return;
     ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
-    tool.write("#!/bin/sh\necho \"$1\" > '" + mark.toUtf8() + "'\n" + script + "\n");
+    tool.write("#!/bin/sh\necho \"$1\" > '" + mark.toUtf8() + ".part' && /bin/mv '" +
+               mark.toUtf8() + ".part' '" + mark.toUtf8() + "'\n" + script + "\n");
     tool.close();
     tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   };
